@@ -1,0 +1,50 @@
+#pragma once
+// Every message and question the program asks goes through one service.
+// The default implementation (DefaultDialogs, Widgets) shows real dialogs;
+// ScriptedDialogs answers from a queue and records what was shown (tests).
+// This header needs QtCore only, so the data and backup layers can use it.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class DialogKind {
+    Notice,     // "OK" notice, caption "Quadrivo", button "Ok"
+    Question,   // "SN" question, buttons "Si" / "No"
+    PlainBox,   // the system's plain message box (lock refusal)
+    Error,      // the application's default error box
+    Input,      // input box (title, prompt)
+    SaveFile,   // save dialog
+    OpenFile,   // open dialog
+    Prompt,     // OK / Cancel prompt (disk change of the archive)
+    Colour      // colour picker
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    virtual void notice(const QString &text) = 0;
+    // "S" for "Si", "N" for "No", empty when closed without an answer.
+    virtual QString question(const QString &text) = 0;
+    virtual void plainBox(const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<QString> input(const QString &title, const QString &prompt,
+                                         const QString &initial) = 0;
+    virtual std::optional<QString> saveFileName(const QString &caption, const QString &folder,
+                                                const QString &proposedName,
+                                                const QString &filter) = 0;
+    virtual std::optional<QString> openFileName(const QString &caption, const QString &folder,
+                                                const QString &filter) = 0;
+    // true on OK.
+    virtual bool prompt(const QString &text) = 0;
+    // Colour as 0xRRGGBB; nullopt when cancelled.
+    virtual std::optional<unsigned> colour(unsigned initial) = 0;
+};
+
+// The service in use. Until one is installed, a silent one that answers
+// nothing (questions return "", inputs and dialogs are cancelled) is used.
+DialogService &dialogs();
+// Installs a service (not owned); nullptr goes back to the silent one.
+void setDialogs(DialogService *service);

@@ -1,0 +1,19 @@
+#include "ProgramPaths.h"
+
+#include <QDir>
+
+QString programRoot()
+{
+    QString root = qEnvironmentVariable("QUADRIVO_ROOT");
+    if (root.isEmpty())
+        root = QDir::homePath();
+    root = QDir::cleanPath(QDir(root).absolutePath());
+    if (!root.endsWith('/'))
+        root += '/';
+    return root;
+}
+
+QString quadrivoPath(const QString &relative)
+{
+    return programRoot() + "Quadrivo/" + relative;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Where the program's files live: program_root + "Quadrivo/...".
+
+#include <QString>
+
+// The folder that holds the "Quadrivo" tree, ending with "/":
+// $QUADRIVO_ROOT when set, else the user's home folder.
+QString programRoot();
+
+// programRoot() + "Quadrivo/" + relative ("Sys/Orario.cnt", "Backup"...).
+QString quadrivoPath(const QString &relative);
