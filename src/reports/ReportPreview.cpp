@@ -1,0 +1,198 @@
+#include "ReportPreview.h"
+
+#include "PreviewPageView.h"
+#include "ReportExport.h"
+#include "ReportPrinter.h"
+
+#include "DialogService.h"
+#include "ProgramPaths.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace reports {
+
+namespace {
+
+const int zoomPercents[] = {50, 75, 100, 125, 150, 200};
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+ReportPreview::ReportPreview(PagedReport report, QWidget *parent)
+    : QDialog(parent), m_report(std::move(report))
+{
+    setObjectName(QStringLiteral("frm_anteprima"));
+    setWindowTitle(QStringLiteral("Anteprima di stampa - ") + m_report.name);
+    buildUi();
+    resize(1100, 800);
+    showPage(0);
+}
+
+void ReportPreview::buildUi()
+{
+    auto *bar = new QHBoxLayout;
+    m_first = button(QStringLiteral("btn_prima_pagina"), QStringLiteral("|<"), this);
+    m_previous = button(QStringLiteral("btn_pagina_precedente"), QStringLiteral("<"), this);
+    m_next = button(QStringLiteral("btn_pagina_successiva"), QStringLiteral(">"), this);
+    m_last = button(QStringLiteral("btn_ultima_pagina"), QStringLiteral(">|"), this);
+    m_first->setToolTip(QStringLiteral("Prima pagina"));
+    m_previous->setToolTip(QStringLiteral("Pagina precedente"));
+    m_next->setToolTip(QStringLiteral("Pagina successiva"));
+    m_last->setToolTip(QStringLiteral("Ultima pagina"));
+    m_previous->setShortcut(QKeySequence(Qt::Key_PageUp));
+    m_next->setShortcut(QKeySequence(Qt::Key_PageDown));
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lbl_pagina"));
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cmb_zoom"));
+    for (int percent : zoomPercents)
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+    m_zoomBox->setCurrentIndex(m_zoomBox->findData(1.0));
+    auto *printButton = button(QStringLiteral("btn_stampa"), QStringLiteral("Stampa"), this);
+    auto *saveButton = button(QStringLiteral("btn_salva"), QStringLiteral("Salva..."), this);
+    auto *closeButton = button(QStringLiteral("btn_chiudi"), QStringLiteral("Chiudi"), this);
+
+    for (QWidget *w : {static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_previous),
+                       static_cast<QWidget *>(m_pageLabel), static_cast<QWidget *>(m_next),
+                       static_cast<QWidget *>(m_last), static_cast<QWidget *>(m_zoomBox)})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(printButton);
+    bar->addWidget(saveButton);
+    bar->addWidget(closeButton);
+
+    m_view = new PreviewPageView;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scr_pagina"));
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(m_view);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll, 1);
+
+    connect(m_first, &QPushButton::clicked, this, &ReportPreview::firstPage);
+    connect(m_previous, &QPushButton::clicked, this, &ReportPreview::previousPage);
+    connect(m_next, &QPushButton::clicked, this, &ReportPreview::nextPage);
+    connect(m_last, &QPushButton::clicked, this, &ReportPreview::lastPage);
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
+    connect(printButton, &QPushButton::clicked, this, &ReportPreview::print);
+    connect(saveButton, &QPushButton::clicked, this, &ReportPreview::saveAs);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+qreal ReportPreview::zoom() const
+{
+    return m_view->zoom();
+}
+
+void ReportPreview::showPage(int index)
+{
+    if (pageCount() == 0)
+        return;
+    m_current = qBound(0, index, pageCount() - 1);
+    m_view->setPage(&m_report.pages[size_t(m_current)], m_report.format);
+    updateState();
+}
+
+void ReportPreview::setZoom(qreal factor)
+{
+    m_view->setZoom(factor);
+    const int index = m_zoomBox->findData(factor);
+    if (index >= 0 && index != m_zoomBox->currentIndex())
+        m_zoomBox->setCurrentIndex(index);
+}
+
+void ReportPreview::updateState()
+{
+    m_pageLabel->setText(QStringLiteral("Pagina %1 di %2").arg(m_current + 1).arg(pageCount()));
+    m_first->setEnabled(m_current > 0);
+    m_previous->setEnabled(m_current > 0);
+    m_next->setEnabled(m_current + 1 < pageCount());
+    m_last->setEnabled(m_current + 1 < pageCount());
+}
+
+void ReportPreview::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, m_report);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    WaitCursor wait;
+    if (!printReport(printer, m_report))
+        dialogs().error(QStringLiteral("Stampa non riuscita: stampante non disponibile."));
+}
+
+bool ReportPreview::saveAs()
+{
+    const QString folder = quadrivoPath(QStringLiteral("Documenti"));
+    QDir().mkpath(folder);
+    const std::optional<QString> chosen =
+        dialogs().saveFileName(QStringLiteral("Salva con nome"), folder,
+                               proposedFileName(m_report.name) + QStringLiteral(".pdf"), exportFilter());
+    if (!chosen || chosen->isEmpty())
+        return false;
+    QString fileName = *chosen;
+    std::optional<ExportFormat> format = formatForFileName(fileName);
+    if (!format) {
+        format = ExportFormat::Pdf;
+        fileName += QStringLiteral(".pdf");
+    }
+    QString error;
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = exportReport(m_report, fileName, *format, &error);
+    }
+    if (!saved)
+        dialogs().error(error);
+    return saved;
+}
+
+void showPreview(const PagedReport &report, QWidget *parent)
+{
+    ReportPreview preview(report, parent);
+    preview.exec();
+}
+
+QString proposedFileName(const QString &reportName)
+{
+    QString name;
+    for (QChar c : reportName)
+        if (!QStringLiteral("\\/:*?\"<>|").contains(c) && c.unicode() >= 0x20)
+            name += c;
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+} // namespace reports

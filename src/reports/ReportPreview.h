@@ -1,0 +1,66 @@
+#pragma once
+// The print preview: one page at a time with zoom and page navigation,
+// "Stampa" through the system's print dialog, "Salva" as PDF, HTML, RTF or
+// text through the dialogs service (so tests can answer the file dialog).
+
+#include "ReportPages.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace reports {
+
+class PreviewPageView;
+
+class ReportPreview final : public QDialog {
+    Q_OBJECT
+public:
+    explicit ReportPreview(PagedReport report, QWidget *parent = nullptr);
+
+    const PagedReport &report() const { return m_report; }
+    int currentPage() const { return m_current; } // from 0
+    int pageCount() const { return m_report.pageCount(); }
+    qreal zoom() const;
+
+public slots:
+    void showPage(int index);
+    void firstPage() { showPage(0); }
+    void previousPage() { showPage(m_current - 1); }
+    void nextPage() { showPage(m_current + 1); }
+    void lastPage() { showPage(pageCount() - 1); }
+    void setZoom(qreal factor);
+    // Asks for a printer and prints the chosen pages.
+    void print();
+    // Asks for a file name and writes the report in the format of its
+    // extension (PDF when it has none of the four). False when cancelled
+    // or failed; a failure is reported through the dialogs service.
+    bool saveAs();
+
+private:
+    void buildUi();
+    void updateState();
+
+    PagedReport m_report;
+    int m_current = 0;
+    PreviewPageView *m_view = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QComboBox *m_zoomBox = nullptr;
+    QPushButton *m_first = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_last = nullptr;
+};
+
+// Shows the preview modally and returns when it is closed.
+void showPreview(const PagedReport &report, QWidget *parent = nullptr);
+
+// The name proposed by "Salva": the report's name without the characters
+// a file name cannot hold ("Report" when nothing is left), no extension.
+QString proposedFileName(const QString &reportName);
+
+} // namespace reports
