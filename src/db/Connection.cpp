@@ -76,6 +76,15 @@ void Connection::create(const QString &database, const ConnectParams &params)
     m_database = database;
 }
 
+void Connection::drop()
+{
+    if (!m_attachment)
+        return;
+    IAttachment *att = m_attachment;
+    api::call([&](ThrowStatusWrapper &status) { att->dropDatabase(&status); });
+    m_attachment = nullptr;
+}
+
 void Connection::detach()
 {
     if (!m_attachment)

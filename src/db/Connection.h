@@ -30,6 +30,8 @@ public:
     // Creates a new database file with UTF8 as its character set and
     // leaves this connection attached to it.
     void create(const QString &database, const ConnectParams &params);
+    // Deletes the attached database file and ends the attachment.
+    void drop();
     // Ends the attachment; safe to call when not attached.
     void detach();
 

@@ -1,0 +1,36 @@
+#pragma once
+// Brings the database to the current shape at every start: widens some
+// text columns, adds columns and two tables, fills new columns. Each step
+// probes the shape first and runs only when needed, so on an up-to-date
+// database nothing changes. The shape of the tables is the version.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class Tdm;
+
+class SchemaUpgrade {
+public:
+    explicit SchemaUpgrade(Tdm &dm);
+
+    // Called before each statement a step runs.
+    std::function<void(int step, const QString &statement)> onStatement;
+
+    // Runs every step still needed, in order, and returns their numbers.
+    // A failing statement throws fb::Error; the steps already run stay.
+    QList<int> run();
+
+    static constexpr int kStepCount = 19;
+
+private:
+    // Declared characters + 1 (0 when the column is missing).
+    int dataSize(const QString &table, const QString &column);
+    int columnCount(const QString &table);
+    bool hasColumn(const QString &table, const QString &column);
+    bool hasTable(const QString &table);
+    void exec(int step, const QString &sql, const QVariantList &params = {});
+    QVariant organisationValue(const QString &column);
+
+    Tdm &m_dm;
+};

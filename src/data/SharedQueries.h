@@ -1,0 +1,14 @@
+#pragma once
+// The thirteen list query texts that every form shares. Texts ending with a
+// blank are followed by the caller's clause (ORDER BY, AND, WHERE).
+
+#include <QString>
+
+struct SharedQueries {
+    QString sql_mat, sql_doc, sql_cor, sql_cor2, sql_doma, sql_lim, sql_mod, sql_uni, sql_rud,
+        sql_str, sql_occ, sql_sta, sql_ora;
+
+    // Builds the texts; filtro_corsi is the one-letter value of `attivo`
+    // that the course and unit lists leave out.
+    static SharedQueries build(const QString &filtro_corsi);
+};

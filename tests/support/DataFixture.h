@@ -1,0 +1,36 @@
+#pragma once
+// A fresh database made by the creation script (or the older script) and a
+// data module `dm` connected to it with the embedded engine.
+
+#include "ScriptedDialogs.h"
+#include "Tdm.h"
+#include "TempDatabase.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+enum class Shape { Current, Older };
+
+// Creates the database file of the given shape at path.
+void createSchemaDatabase(const QString &path, Shape shape);
+
+class DataFixture : public ::testing::Test {
+protected:
+    explicit DataFixture(Shape shape = Shape::Current);
+    ~DataFixture() override;
+
+    // A second data module on the same database (another workstation).
+    std::unique_ptr<Tdm> secondModule();
+    // Runs one statement on the shared statement and returns its rows.
+    fb::Rows select(const QString &sql, const QVariantList &params = {});
+
+    QTemporaryDir dir;
+    QString dbPath;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Tdm> module;
+};
+
+// table → sorted "COLUMN TYPE(LENGTH)" of every user table, read from the
+// system tables.
+QMap<QString, QStringList> shapeOf(Tdm &module);
