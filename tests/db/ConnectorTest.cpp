@@ -35,8 +35,8 @@ TEST(DatabaseAddressTest, Parse)
 
 TEST(ConnectorTest, LocalhostFallsBackToEmbeddedWhenNoServerAnswers)
 {
-    if (!testServer().isEmpty())
-        GTEST_SKIP() << "a server is running on this machine";
+    if (fb::portAnswers("localhost", 3050, 500))
+        GTEST_SKIP() << "a server listens on this machine's default port";
     TempDatabase db;
     fb::Connection c;
     auto via = fb::connectDatabase(c, "localhost:" + db.path(), testParams(false));

@@ -1,0 +1,59 @@
+# Shared by scripts/run and scripts/test: privileges, packages, build.
+# shellcheck shell=bash
+
+QUADRIVO_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# The Debian packages the program needs to build and run.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird-dev firebird3.0-server-core
+                firebird3.0-utils zlib1g-dev libzip-dev xdg-utils python3)
+# What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
+# runtime, the Firebird server.
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+
+missing_packages() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
+install_packages() {
+    local missing
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    echo "Installo i pacchetti mancanti: $missing" >&2
+    as_root apt-get update -q
+    # shellcheck disable=SC2086
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}
+
+# The server package asks for the SYSDBA password on install: preseed it.
+install_firebird_server() {
+    [ -z "$(missing_packages firebird3.0-server)" ] && return 0
+    local password=${QUADRIVO_DB_PASSWORD:-plumbfern}
+    echo "firebird3.0-server shared/firebird/sysdba_password/first_install password $password" |
+        as_root debconf-set-selections
+    echo "firebird3.0-server shared/firebird/sysdba_password/new_password password $password" |
+        as_root debconf-set-selections
+    install_packages firebird3.0-server
+}
+
+# build DIR [cmake options...]
+build() {
+    local dir=$1
+    shift
+    cmake -S "$QUADRIVO_SRC" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}
+
+# A lock folder the embedded engine can write when run by an ordinary user.
+firebird_lock_env() {
+    if [ -z "${FIREBIRD_LOCK:-}" ] && [ -d /tmp/firebird ] && [ ! -w /tmp/firebird ]; then
+        export FIREBIRD_LOCK="${XDG_RUNTIME_DIR:-/tmp}/quadrivo-firebird-$(id -u)"
+        mkdir -p "$FIREBIRD_LOCK"
+    fi
+}
