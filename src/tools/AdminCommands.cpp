@@ -1,0 +1,94 @@
+#include "AdminCommands.h"
+
+#include "AppSettings.h"
+#include "Connector.h"
+#include "FbError.h"
+#include "SchemaScript.h"
+#include "SchemaUpgrade.h"
+#include "Tdm.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+fb::ConnectParams credentials()
+{
+    fb::ConnectParams p;
+    p.user = AppSettings::databaseUser();
+    p.password = AppSettings::databasePassword();
+    return p;
+}
+
+} // namespace
+
+int adminCreateDb(const QStringList &args)
+{
+    if (args.size() != 1) {
+        err() << "Uso: quadrivo-admin create-db PERCORSO\n";
+        return 2;
+    }
+    const QString database = args.first();
+    const fb::DatabaseAddress address = fb::DatabaseAddress::parse(database);
+    fb::ConnectParams params = credentials();
+    params.embedded = address.host.isEmpty();
+    if (params.embedded) {
+        if (QFileInfo::exists(address.path)) {
+            err() << "Il file " << address.path << " esiste già: nessun database creato.\n";
+            return 1;
+        }
+        QDir().mkpath(QFileInfo(address.path).absolutePath());
+    }
+    try {
+        fb::Connection c;
+        SchemaScript::createDatabase(c, database, params);
+        c.detach();
+    } catch (const fb::Error &e) {
+        err() << "Creazione del database non riuscita:\n" << e.text() << "\n";
+        return 1;
+    }
+    out() << "Database creato: " << database << "\n";
+    return 0;
+}
+
+int adminUpgrade(const QStringList &args)
+{
+    if (args.size() != 1) {
+        err() << "Uso: quadrivo-admin upgrade CONNESSIONE\n";
+        return 2;
+    }
+    Tdm module;
+    module.databaseName = args.first();
+    module.connectParams = credentials();
+    try {
+        module.connect();
+    } catch (const fb::Error &e) {
+        err() << "Connessione al database fallita:\n" << e.text() << "\n";
+        return 1;
+    }
+    SchemaUpgrade upgrade(module);
+    upgrade.onStatement = [](int step, const QString &statement) {
+        out() << "Passo " << step << ": " << statement << "\n";
+        out().flush();
+    };
+    try {
+        upgrade.run();
+    } catch (const fb::Error &e) {
+        err() << "Aggiornamento interrotto:\n" << e.text() << "\n";
+        return 1;
+    }
+    return 0;
+}
