@@ -12,6 +12,7 @@ constexpr qreal titleRowHeight = 7;
 constexpr qreal detailHeight = 6;
 constexpr qreal footerHeight = 7;
 constexpr qreal listFontSize = 9;
+constexpr qreal cellPadding = 0.8;
 
 Qt::Alignment cellAlignment(Qt::Alignment a)
 {
@@ -70,6 +71,7 @@ Band columnTitles(const ListReportSpec &spec, qreal width)
                      .wrap()
                      .framed()
                      .align(cellAlignment(c.alignment)));
+        band.items.back().padding = cellPadding;
     }
     return band;
 }
@@ -86,6 +88,7 @@ Band detail(const ListReportSpec &spec, qreal width)
                      .size(listFontSize)
                      .wrap()
                      .align(cellAlignment(c.alignment)));
+        band.items.back().padding = cellPadding;
     }
     band.add(Item::makeLine(QStringLiteral("riga_sotto"), QPointF(0, detailHeight),
                             QPointF(width, detailHeight)));

@@ -177,10 +177,30 @@ bool ReportPreview::saveAs()
     return saved;
 }
 
+namespace {
+
+PreviewPresenter &presenter()
+{
+    static PreviewPresenter current;
+    return current;
+}
+
+} // namespace
+
+PreviewPresenter setPreviewPresenter(PreviewPresenter replacement)
+{
+    PreviewPresenter previous = std::move(presenter());
+    presenter() = std::move(replacement);
+    return previous;
+}
+
 void showPreview(const PagedReport &report, QWidget *parent)
 {
     ReportPreview preview(report, parent);
-    preview.exec();
+    if (presenter())
+        presenter()(preview);
+    else
+        preview.exec();
 }
 
 QString proposedFileName(const QString &reportName)

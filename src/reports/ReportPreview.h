@@ -6,6 +6,7 @@
 #include "ReportPages.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -56,7 +57,13 @@ private:
     QPushButton *m_last = nullptr;
 };
 
-// Shows the preview modally and returns when it is closed.
+// Shows a report's preview through the current presenter: by default the
+// dialog runs modally and this returns when it is closed. Tests install a
+// presenter of their own to look at the preview (its report, its buttons)
+// without blocking; setPreviewPresenter returns the one it replaces, and
+// an empty function restores the default.
+using PreviewPresenter = std::function<void(ReportPreview &)>;
+PreviewPresenter setPreviewPresenter(PreviewPresenter presenter);
 void showPreview(const PagedReport &report, QWidget *parent = nullptr);
 
 // The name proposed by "Salva": the report's name without the characters

@@ -146,3 +146,21 @@ TEST(PreviewName, ProposedFileNameDropsWhatAFileNameCannotHold)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PreviewPresenter, TestsSeeThePreviewWithoutBlocking)
+{
+    int shownPages = 0;
+    QString title;
+    const PreviewPresenter previous = setPreviewPresenter([&](ReportPreview &preview) {
+        shownPages = preview.pageCount();
+        title = preview.windowTitle();
+    });
+    showPreview(threePages());
+    setPreviewPresenter(previous);
+    EXPECT_EQ(shownPages, 3);
+    EXPECT_EQ(title, QStringLiteral("Anteprima di stampa - Elenco Docenti"));
+}
+
+} // namespace
