@@ -21,7 +21,8 @@ struct PrintContext {
     Report &report;  // this run's copy of the whole report
     Band &band;      // the band about to print
     RowRef row;      // detail: its row; group header: the group's first row; group
-                     // footer: its last row; page footer: the last row on the page
+                     // footer: its last row; summary: the last row; page footer:
+                     // the last row on the page; page and column header: none
     RowRange rows;   // group footer: the group's rows; summary: every row;
                      // page footer: the detail rows on this page; detail: its row
     int page = 0;    // the page being filled when the callback runs (from 1)

@@ -30,6 +30,7 @@ private:
     void fillPageNumbers();
 
     Report m_report;
+    std::shared_ptr<const DataSource> m_data; // the body's rows
     const TextMeasurer &m_measurer;
     QRectF m_content;
     std::vector<Page> m_pages;
@@ -47,14 +48,15 @@ PagedReport LayoutEngine::run()
         m_report.beforeReport(m_report);
     m_content = m_report.format.contentRect();
     // Keep the data alive for the whole run, whatever the callbacks do.
-    const std::shared_ptr<const DataSource> data = m_report.data;
+    m_data = m_report.data;
+    const DataSource *data = m_data.get();
 
     startPage();
     if (data) {
         runSection(m_report.body, *data, true);
         const int n = data->rowCount();
         if (m_report.summary)
-            printBody(*m_report.summary, RowRef(data.get(), n - 1), RowRange(data.get(), 0, n), -1);
+            printBody(*m_report.summary, RowRef(data, n - 1), RowRange(data, 0, n), -1);
     } else if (m_report.summary) {
         printBody(*m_report.summary, RowRef(), RowRange(), -1);
     }
@@ -82,7 +84,7 @@ void LayoutEngine::finishPage()
 {
     if (!m_report.pageFooter)
         return;
-    const DataSource *source = m_report.data.get();
+    const DataSource *source = m_data.get();
     RowRange rows;
     RowRef last;
     if (m_pageFirstRow >= 0) {
