@@ -3,12 +3,12 @@
 #include "Tdm.h"
 #include "Tfrm_avvia.h"
 #include "Tfrm_menu.h"
+#include "Tfrm_tabelle.h"
 
 #include <QApplication>
 
 Tfrm_avvia *frm_avvia = nullptr;
 Tfrm_menu *frm_menu = nullptr;
-QWidget *frm_tabelle = nullptr;
 QWidget *frm_orario = nullptr;
 
 namespace {
@@ -21,6 +21,7 @@ void createApplicationObjects(const StartOptions &options)
     frm_avvia = new Tfrm_avvia(options);
     dm = new Tdm();
     frm_menu = new Tfrm_menu();
+    frm_tabelle = new Tfrm_tabelle();
 }
 
 void destroyApplicationObjects()

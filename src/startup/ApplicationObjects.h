@@ -4,11 +4,11 @@
 
 class Tfrm_avvia;
 class Tfrm_menu;
+class Tfrm_tabelle;
 class QWidget;
 
 extern Tfrm_avvia *frm_avvia;
 extern Tfrm_menu *frm_menu;
-extern QWidget *frm_tabelle;
 extern QWidget *frm_orario;
 
 struct StartOptions {

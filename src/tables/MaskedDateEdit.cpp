@@ -1,0 +1,62 @@
+#include "MaskedDateEdit.h"
+
+#include "DateText.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidgetAction>
+
+MaskedDateEdit::MaskedDateEdit(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+    m_edit = new QLineEdit(this);
+    m_edit->setInputMask(QStringLiteral("99/99/9999; "));
+    m_edit->setMaximumWidth(100);
+    m_button = new QToolButton(this);
+    m_button->setText(QStringLiteral("▼"));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_button);
+    layout->addStretch();
+    setFocusProxy(m_edit);
+    connect(m_button, &QToolButton::clicked, this, &MaskedDateEdit::pickFromCalendar);
+    connect(m_edit, &QLineEdit::editingFinished, this, &MaskedDateEdit::editingFinished);
+}
+
+QString MaskedDateEdit::text() const
+{
+    return m_edit->displayText();
+}
+
+void MaskedDateEdit::setText(const QString &text)
+{
+    m_edit->setText(isEmptyDate(text) ? QString() : text);
+}
+
+void MaskedDateEdit::clear()
+{
+    m_edit->clear();
+}
+
+void MaskedDateEdit::pickFromCalendar()
+{
+    QMenu menu(this);
+    auto *calendar = new QCalendarWidget(&menu);
+    const QDate current = parseDate(text());
+    calendar->setSelectedDate(current.isValid() ? current : QDate::currentDate());
+    auto *action = new QWidgetAction(&menu);
+    action->setDefaultWidget(calendar);
+    menu.addAction(action);
+    connect(calendar, &QCalendarWidget::clicked, &menu, [&](const QDate &d) {
+        setText(dateText(d));
+        menu.close();
+        emit editingFinished();
+    });
+    menu.exec(mapToGlobal(QPoint(0, height())));
+}

@@ -1,0 +1,48 @@
+#include "PageRegistry.h"
+
+#include "pages/AgenziePage.h"
+#include "pages/CategoriePage.h"
+#include "pages/DocentiPage.h"
+#include "pages/EntePage.h"
+#include "pages/FestePage.h"
+#include "pages/MateriePage.h"
+#include "pages/NotePage.h"
+#include "pages/ObiettiviPage.h"
+#include "pages/StrutturePage.h"
+
+namespace {
+
+template <typename Page>
+std::function<QWidget *(Tfrm_tabelle *)> make()
+{
+    return [](Tfrm_tabelle *form) -> QWidget * { return new Page(form); };
+}
+
+} // namespace
+
+const QList<PageDefinition> &pageDefinitions()
+{
+    static const QList<PageDefinition> pages = {
+        {QStringLiteral("p_ente"), QStringLiteral("Ente Gestore"), make<EntePage>()},
+        {QStringLiteral("p_categorie"), QStringLiteral("Categoria Materie"), make<CategoriePage>()},
+        {QStringLiteral("p_obiettivi"), QStringLiteral("Obiettivi"), make<ObiettiviPage>()},
+        {QStringLiteral("p_stampe"), QStringLiteral("...stampe..."), {}},
+        {QStringLiteral("p_feste"), QStringLiteral("Festività"), make<FestePage>()},
+        {QStringLiteral("p_note"), QStringLiteral("Note"), make<NotePage>()},
+        {QStringLiteral("p_agenzie"), QStringLiteral("Agenzie"), make<AgenziePage>()},
+        {QStringLiteral("p_materie"), QStringLiteral("Materie"), make<MateriePage>()},
+        {QStringLiteral("p_tutor"), QStringLiteral("Tutor"), {}},
+        {QStringLiteral("p_doc"), QStringLiteral("Formatori"), make<DocentiPage>()},
+        {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
+        {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), {}},
+        {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), {}},
+        {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), {}},
+        {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), {}},
+        {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), {}},
+        {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), {}},
+        {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), {}},
+        {QStringLiteral("p_stato_doc"), QStringLiteral("Occupazione Formatori"), {}},
+        {QStringLiteral("p_requisiti"), QStringLiteral("Pre-requisiti Ripartizioni"), {}},
+    };
+    return pages;
+}

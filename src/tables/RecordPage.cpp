@@ -1,0 +1,281 @@
+#include "RecordPage.h"
+
+#include "Dataset.h"
+#include "DatasetGrid.h"
+#include "DateText.h"
+#include "DialogService.h"
+#include "FbError.h"
+#include "FieldValues.h"
+#include "Tdm.h"
+#include "Tfrm_tabelle.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString RecordPage::kInserimento = QStringLiteral("...inserimento");
+const QString RecordPage::kModifica = QStringLiteral("...modifica");
+
+RecordPage::RecordPage(Tfrm_tabelle *form, const QString &pageName, const QString &shortName,
+                       const QString &table, Dataset &dataset, QWidget *parent)
+    : QWidget(parent), m_form(form), m_short(shortName), m_table(table), m_dataset(dataset)
+{
+    setObjectName(pageName);
+
+    m_fields = new QGridLayout;
+    lbl_id = new QLabel(this);
+    lbl_id->setObjectName(QStringLiteral("lbl_id_") + shortName);
+    lbl_id->hide();
+    lbl_sm = new QLabel(kInserimento, this);
+    lbl_sm->setObjectName(QStringLiteral("lbl_sm_") + shortName);
+    lbl_sm->setStyleSheet(QStringLiteral("color: #a00000; font-style: italic;"));
+
+    m_buttons = new QWidget(this);
+    auto *buttons = new QHBoxLayout(m_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto *salvaButton = new QPushButton(QStringLiteral("Salva"), m_buttons);
+    salvaButton->setObjectName(QStringLiteral("btn_salva_") + shortName);
+    auto *pulButton = new QPushButton(QStringLiteral("Pulisci"), m_buttons);
+    pulButton->setObjectName(QStringLiteral("btn_pul_") + shortName);
+    auto *delButton = new QPushButton(QStringLiteral("Elimina"), m_buttons);
+    delButton->setObjectName(QStringLiteral("btn_del_") + shortName);
+    auto *closeButton = new QPushButton(QStringLiteral("Chiudi"), m_buttons);
+    closeButton->setObjectName(QStringLiteral("btn_chiudi_") + shortName);
+    buttons->addWidget(lbl_sm);
+    buttons->addStretch();
+    for (QPushButton *b : {salvaButton, pulButton, delButton, closeButton})
+        buttons->addWidget(b);
+    connect(salvaButton, &QPushButton::clicked, this, &RecordPage::salva);
+    connect(pulButton, &QPushButton::clicked, this, &RecordPage::pulisci);
+    connect(delButton, &QPushButton::clicked, this, &RecordPage::elimina);
+    connect(closeButton, &QPushButton::clicked, this, &RecordPage::chiudi);
+
+    m_grid = new DatasetGrid(QStringLiteral("dbg_") + shortName, dataset, this);
+    connect(m_grid, &DatasetGrid::rowClicked, this, &RecordPage::caricaDaGriglia);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_fields);
+    layout->addWidget(m_buttons);
+    layout->addWidget(m_grid, 1);
+}
+
+QLineEdit *RecordPage::lineEdit(const QString &name, int maxLength, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton *RecordPage::addButton(const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, m_buttons);
+    b->setObjectName(name);
+    static_cast<QHBoxLayout *>(m_buttons->layout())->insertWidget(2, b);
+    return b;
+}
+
+void RecordPage::bind(QWidget *field, const QString &listColumn, const QString &tableColumn, FieldKind kind,
+                      bool capitalise)
+{
+    m_bindings.append({field, listColumn, tableColumn, kind, capitalise});
+}
+
+void RecordPage::setMandatory(const QList<QWidget *> &fields, const QString &message)
+{
+    m_mandatory = fields;
+    if (!message.isEmpty())
+        m_mandatoryMessage = message;
+}
+
+void RecordPage::setLocate(const QString &listColumn, QWidget *field)
+{
+    m_locateColumn = listColumn;
+    m_locateField = field;
+}
+
+void RecordPage::addUsageCheck(const QString &sql, const QString &notice, const QString &tableName)
+{
+    m_usage.append({sql, notice, tableName});
+}
+
+bool RecordPage::inserimento() const
+{
+    return lbl_sm->text() == kInserimento;
+}
+
+QString RecordPage::idCorrente() const
+{
+    return lbl_id->text();
+}
+
+void RecordPage::pulisci()
+{
+    dm->fine_blocco(QStringLiteral("1"));
+    lbl_sm->setText(kInserimento);
+    lbl_id->clear();
+    for (const Binding &b : m_bindings)
+        clearField(b.field);
+    afterClear();
+}
+
+void RecordPage::caricaDaGriglia()
+{
+    if (m_dataset.isEmpty() || m_dataset.currentRow() < 0)
+        return;
+    pulisci();
+    const QVariant id = m_dataset.field(QStringLiteral("id"));
+    if (!dm->blocca(1, m_table, id)) {
+        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        return;
+    }
+    lbl_id->setText(id.toString());
+    for (const Binding &b : m_bindings)
+        if (!b.listColumn.isEmpty())
+            setFieldValue(b.field, m_dataset.field(b.listColumn));
+    afterLoad();
+    lbl_sm->setText(kModifica);
+}
+
+bool RecordPage::refuseDuplicate(const QString &sql, const QVariantList &params, const QString &notice)
+{
+    dm->query.run(sql, params);
+    bool duplicate = false;
+    const fb::Rows &rows = dm->query.rows();
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (rows.value(r, QStringLiteral("id")).toString() != lbl_id->text())
+            duplicate = true;
+    dm->query.close();
+    if (duplicate)
+        dm->messaggio(notice);
+    return duplicate;
+}
+
+QVariant RecordPage::valueOf(const Binding &b) const
+{
+    const QString text = fieldText(b.field);
+    switch (b.kind) {
+    case FieldKind::Number:
+        return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed().toLongLong());
+    case FieldKind::Date:
+        return dateParam(text);
+    case FieldKind::Text:
+        break;
+    }
+    return text;
+}
+
+BoundSql RecordPage::saveStatement(bool inserting)
+{
+    QStringList columns;
+    QVariantList values;
+    for (const Binding &b : m_bindings) {
+        if (b.tableColumn.isEmpty())
+            continue;
+        columns << b.tableColumn;
+        values << valueOf(b);
+    }
+    if (inserting) {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(m_table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                values};
+    }
+    QStringList sets;
+    for (const QString &c : columns)
+        sets << c + QStringLiteral("=?");
+    values << lbl_id->text().toLongLong();
+    return {QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(m_table, sets.join(QStringLiteral(", "))), values};
+}
+
+void RecordPage::requery()
+{
+    m_dataset.close();
+    m_dataset.open();
+    if (!m_widthsKey.isEmpty())
+        m_form->larghezze_colonne(m_widthsKey);
+}
+
+void RecordPage::salva()
+{
+    for (QWidget *f : m_mandatory) {
+        if (fieldIsEmpty(f)) {
+            dm->messaggio(m_mandatoryMessage);
+            return;
+        }
+    }
+    if (!checks())
+        return;
+    if (dm->chiedi(m_confirm) == QLatin1String("N"))
+        return;
+    for (const Binding &b : m_bindings)
+        if (b.capitalise)
+            setFieldText(b.field, maiuscola_iniziale(fieldText(b.field)));
+    normalise();
+
+    dm->fine_blocco(QStringLiteral("1"));
+    const bool inserting = lbl_sm->text() == kInserimento;
+    const BoundSql statement = saveStatement(inserting);
+    try {
+        dm->query.run(statement.sql, statement.params);
+        dm->query.close();
+    } catch (const fb::Error &e) {
+        dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
+        return;
+    }
+    const QString located = m_locateField ? fieldText(m_locateField) : QString();
+    requery();
+    if (!m_locateColumn.isEmpty())
+        m_dataset.locate(m_locateColumn, located, true);
+    afterSave(!inserting);
+    pulisci();
+}
+
+QString RecordPage::usageNotice(const QStringList &lines) const
+{
+    return lines.join(QStringLiteral("\r"));
+}
+
+void RecordPage::elimina()
+{
+    if (lbl_id->text().isEmpty()) {
+        dm->messaggio(m_nothingLoaded);
+        return;
+    }
+    const qint64 id = lbl_id->text().toLongLong();
+    QStringList collected;
+    for (const UsageCheck &check : m_usage) {
+        dm->query.run(check.sql, {id});
+        const bool used = dm->query.rowCount() > 0;
+        dm->query.close();
+        if (!used)
+            continue;
+        if (m_usageMode == UsageMode::FirstHit) {
+            dm->messaggio(check.notice);
+            return;
+        }
+        collected << QStringLiteral("- ") + check.tableName;
+    }
+    m_form->tabelle_collegate = collected.join(QStringLiteral("\r"));
+    if (!collected.isEmpty()) {
+        dm->messaggio(usageNotice(collected));
+        return;
+    }
+    if (dm->chiedi(QStringLiteral("Confermi ELIMINAZIONE?")) == QLatin1String("N"))
+        return;
+    dm->fine_blocco(QStringLiteral("1"));
+    dm->query.run(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(m_table), {id});
+    dm->query.close();
+    requery();
+    pulisci();
+}
+
+void RecordPage::chiudi()
+{
+    m_form->close();
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The record-editing pattern of the master-data pages, written once:
+// "Pulisci", load from the grid under lock 1, "Salva" (mandatory fields,
+// checks, question, normalisation, statement, re-query and locate),
+// "Elimina" (in-use checks, question, delete, re-query) and "Chiudi".
+// A page declares its fields and rules; it overrides a hook only where it
+// departs from the pattern.
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+#include <optional>
+
+class Dataset;
+class DatasetGrid;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class Tfrm_tabelle;
+
+// How a field's text reaches its column.
+enum class FieldKind {
+    Text,           // the text as typed ('' when empty)
+    Number,         // a whole number; empty gives null
+    Date,           // dd/mm/yyyy; the empty mask gives null
+};
+
+// A statement with its bound values.
+struct BoundSql {
+    QString sql;
+    QVariantList params;
+};
+
+class RecordPage : public QWidget {
+    Q_OBJECT
+public:
+    enum class UsageMode { FirstHit, CollectAll };
+
+    RecordPage(Tfrm_tabelle *form, const QString &pageName, const QString &shortName, const QString &table,
+               Dataset &dataset, QWidget *parent = nullptr);
+
+    // The pattern's operations (the buttons and the grid call them).
+    void pulisci();
+    void caricaDaGriglia();
+    void salva();
+    void elimina();
+    void chiudi();
+
+    bool inserimento() const;
+    QString idCorrente() const;
+    Dataset &dataset() const { return m_dataset; }
+    DatasetGrid *grid() const { return m_grid; }
+    const QString &table() const { return m_table; }
+
+    static const QString kInserimento;
+    static const QString kModifica;
+
+protected:
+    // --- declaring the page ---
+    // The layout the page puts its fields in (above the buttons).
+    QGridLayout *fields() const { return m_fields; }
+    // A field shown from listColumn of the grid's row and saved into
+    // tableColumn (either may be empty).
+    void bind(QWidget *field, const QString &listColumn, const QString &tableColumn,
+              FieldKind kind = FieldKind::Text, bool capitalise = false);
+    void setMandatory(const QList<QWidget *> &fields, const QString &message = QString());
+    void setLocate(const QString &listColumn, QWidget *field);
+    void setWidthsKey(const QString &key) { m_widthsKey = key; }
+    void setConfirmQuestion(const QString &text) { m_confirm = text; }
+    void setNothingLoadedMessage(const QString &text) { m_nothingLoaded = text; }
+    // A dependent table: rows of it that refer to the record (the statement
+    // takes the record's id as its only parameter) forbid the delete.
+    void addUsageCheck(const QString &sql, const QString &notice, const QString &tableName = QString());
+    void setUsageMode(UsageMode mode) { m_usageMode = mode; }
+
+    // --- hooks ---
+    // Extra emptying after the bound fields are emptied (defaults, sheets).
+    virtual void afterClear() {}
+    // Extra filling after the bound fields are filled from the row.
+    virtual void afterLoad() {}
+    // Checks after the mandatory fields; false stops (the check showed its notice).
+    virtual bool checks() { return true; }
+    // Extra normalisation after the capitalised fields.
+    virtual void normalise() {}
+    // The INSERT or UPDATE; by default built from the bound fields.
+    virtual BoundSql saveStatement(bool inserting);
+    // After a successful save, before "Pulisci" (propagation into the timetable).
+    virtual void afterSave(bool wasEditing) {}
+    // Notice of the CollectAll mode, from the collected lines.
+    virtual QString usageNotice(const QStringList &lines) const;
+    // Re-opens the page's list (with the widths) after a save or delete.
+    virtual void requery();
+
+    // A uniqueness check: the first row whose id differs from the loaded one
+    // refuses the save with notice. Returns false when refused.
+    bool refuseDuplicate(const QString &sql, const QVariantList &params, const QString &notice);
+
+    QLabel *idLabel() const { return lbl_id; }
+    QLabel *modeLabel() const { return lbl_sm; }
+    Tfrm_tabelle *form() const { return m_form; }
+    QPushButton *addButton(const QString &name, const QString &caption);
+    // Line edit with a name and a maximum length.
+    static class QLineEdit *lineEdit(const QString &name, int maxLength, QWidget *parent);
+
+private:
+    struct Binding {
+        QWidget *field;
+        QString listColumn;
+        QString tableColumn;
+        FieldKind kind;
+        bool capitalise;
+    };
+    struct UsageCheck {
+        QString sql, notice, tableName;
+    };
+    QVariant valueOf(const Binding &b) const;
+
+    Tfrm_tabelle *m_form;
+    QString m_short;
+    QString m_table;
+    Dataset &m_dataset;
+    QList<Binding> m_bindings;
+    QList<QWidget *> m_mandatory;
+    QString m_mandatoryMessage = QStringLiteral("Dati obbligatori mancanti!");
+    QString m_locateColumn;
+    QWidget *m_locateField = nullptr;
+    QString m_widthsKey;
+    QString m_confirm = QStringLiteral("Confermi Operazione?");
+    QString m_nothingLoaded;
+    QList<UsageCheck> m_usage;
+    UsageMode m_usageMode = UsageMode::FirstHit;
+
+    QGridLayout *m_fields;
+    QLabel *lbl_id;
+    QLabel *lbl_sm;
+    QWidget *m_buttons;
+    DatasetGrid *m_grid;
+};

@@ -1,0 +1,293 @@
+#include "Tfrm_tabelle.h"
+
+#include "Dataset.h"
+#include "DatasetGrid.h"
+#include "FbError.h"
+#include "PageRegistry.h"
+#include "Tdm.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+Tfrm_tabelle *frm_tabelle = nullptr;
+
+namespace {
+
+struct Widths {
+    const char *key;
+    const char *grid;
+    QList<QPair<int, int>> columns;
+};
+
+const QList<Widths> &widthTable()
+{
+    static const QList<Widths> table = {
+        {"t_age", "dbg_age", {{0, 200}, {2, 150}}},
+        {"t_doc", "dbg_doc", {{4, 200}}},
+        {"t_str", "dbg_str", {{1, 200}, {2, 150}, {3, 150}}},
+        {"t_cor", "dbg_ann", {{2, 200}, {3, 200}, {6, 150}, {9, 250}, {10, 200}}},
+        {"t_mod", "dbg_mod", {{2, 200}, {6, 250}}},
+        {"t_uni", "dbg_uni", {{4, 200}, {7, 250}, {8, 250}}},
+        {"t_rud", "dbg_rud", {{4, 200}, {8, 200}, {12, 250}}},
+        {"t_occ", "dbg_occ", {{2, 250}}},
+        {"t_sta", "dbg_sta", {{2, 180}}},
+        {"t_mat", "dbg_mat", {{1, 350}}},
+        {"t_doma", "dbg_doma", {{1, 350}}},
+        {"t_lim", "dbg_lim", {{0, 350}}},
+    };
+    return table;
+}
+
+// Roles whose code or name is copied into the timetable slots.
+const QStringList kSlotRoles = {QStringLiteral("mat"), QStringLiteral("doc"), QStringLiteral("str"),
+                                QStringLiteral("tut"), QStringLiteral("codoc"), QStringLiteral("rud")};
+
+} // namespace
+
+Tfrm_tabelle::Tfrm_tabelle(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm_tabelle"));
+    setWindowTitle(QStringLiteral("Quadrivo - Tabelle"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+
+    lbl_titolo_tab = new QLabel(this);
+    lbl_titolo_tab->setObjectName(QStringLiteral("lbl_titolo_tab"));
+    lbl_titolo_tab->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; padding: 4px;"));
+    pgc_tab = new QTabWidget(this);
+    pgc_tab->setObjectName(QStringLiteral("pgc_tab"));
+    pgc_tab->tabBar()->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lbl_titolo_tab);
+    layout->addWidget(pgc_tab, 1);
+
+    buildPages();
+    buildSearchPanel();
+}
+
+void Tfrm_tabelle::buildPages()
+{
+    for (const PageDefinition &def : pageDefinitions()) {
+        QWidget *page = def.create ? def.create(this) : nullptr;
+        if (!page) {
+            page = new QWidget;
+            page->setObjectName(def.name);
+        }
+        pgc_tab->addTab(page, def.caption);
+    }
+}
+
+void Tfrm_tabelle::mostra_pagina(int index)
+{
+    for (int i = 0; i < pgc_tab->count(); ++i)
+        pgc_tab->setTabVisible(i, i == index);
+    pgc_tab->setCurrentIndex(index);
+    lbl_titolo_tab->setText(pgc_tab->tabText(index));
+}
+
+QWidget *Tfrm_tabelle::pagina(int index) const
+{
+    return pgc_tab->widget(index);
+}
+
+int Tfrm_tabelle::paginaCorrente() const
+{
+    return pgc_tab->currentIndex();
+}
+
+void Tfrm_tabelle::larghezze_colonne(const QString &key)
+{
+    for (const Widths &w : widthTable()) {
+        if (key != QLatin1String(w.key))
+            continue;
+        if (auto *grid = findChild<DatasetGrid *>(QLatin1String(w.grid)))
+            grid->setColumnWidths(w.columns);
+    }
+}
+
+void Tfrm_tabelle::propaga_in_orario(const QString &idColumn, const QString &textColumn, const QString &text,
+                                     const QVariant &id)
+{
+    try {
+        dm->query.run(QStringLiteral("UPDATE f20orario SET %1=? WHERE %2=?").arg(textColumn, idColumn),
+                      {text, id});
+        dm->query.close();
+    } catch (const fb::Error &e) {
+        dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
+    }
+}
+
+void Tfrm_tabelle::propaga_in_tutti_gli_slot(const QString &role, const QString &text, const QVariant &id)
+{
+    if (!kSlotRoles.contains(role))
+        return;
+    for (int n = 1; n <= 12; ++n)
+        propaga_in_orario(QStringLiteral("h%1_id_%2").arg(n).arg(role), QStringLiteral("h%1_de_%2").arg(n).arg(role),
+                          text, id);
+}
+
+QString Tfrm_tabelle::intestazioneDa(const Dataset &ente)
+{
+    auto value = [&](const char *column) { return ente.field(QLatin1String(column)); };
+    auto text = [&](const char *column) { return value(column).toString(); };
+    QString h = text("denom");
+    if (!value("sigla").isNull() && !text("sigla").isEmpty())
+        h += QStringLiteral(" \"") + text("sigla") + QStringLiteral("\"");
+    h += QStringLiteral("  -  ") + text("local") + QStringLiteral(" (") + text("pr") + QStringLiteral(")");
+    if (!value("piva").isNull())
+        h += QStringLiteral("  -  p.iva ") + text("piva");
+    h += QStringLiteral("\r") + text("indir");
+    if (!value("tel").isNull())
+        h += QStringLiteral(" - Tel. ") + text("tel");
+    if (!value("email").isNull())
+        h += QStringLiteral(" - E-Mail ") + text("email");
+    if (!value("sito").isNull())
+        h += QStringLiteral(" - Sito ") + text("sito");
+    return h;
+}
+
+void Tfrm_tabelle::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    try {
+        dm->t_ente.close();
+        dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
+        dm->t_ente.open();
+        if (!dm->t_ente.isEmpty())
+            intestazione_ente = intestazioneDa(dm->t_ente);
+        dm->t_ente.close();
+    } catch (const fb::Error &) {
+        intestazione_ente.clear();
+    }
+}
+
+void Tfrm_tabelle::done(int result)
+{
+    if (pnl_cerca->isVisible() || lbl_cosa->text() != QLatin1String("..."))
+        btn_chiudi_cercaClick();
+    QDialog::done(result);
+}
+
+// --- search panel ---
+
+namespace {
+
+class EnterRunsSearch : public QObject {
+public:
+    explicit EnterRunsSearch(Tfrm_tabelle *form) : QObject(form), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_form->btn_avvia_cercaClick();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    Tfrm_tabelle *m_form;
+};
+
+} // namespace
+
+void Tfrm_tabelle::buildSearchPanel()
+{
+    pnl_cerca = new QWidget(this);
+    pnl_cerca->setObjectName(QStringLiteral("pnl_cerca"));
+    pnl_cerca->setAutoFillBackground(true);
+    pnl_cerca->setStyleSheet(QStringLiteral("#pnl_cerca { background: #fff8d0; border: 1px solid gray; }"));
+    lbl_cosa = new QLabel(QStringLiteral("..."), pnl_cerca);
+    lbl_cosa->setObjectName(QStringLiteral("lbl_cosa"));
+    edt_cosa = new QLineEdit(pnl_cerca);
+    edt_cosa->setObjectName(QStringLiteral("edt_cosa"));
+    edt_cosa->installEventFilter(new EnterRunsSearch(this));
+    auto *avvia = new QPushButton(QStringLiteral("Avvia ricerca"), pnl_cerca);
+    avvia->setObjectName(QStringLiteral("btn_avvia_cerca"));
+    auto *chiudi = new QPushButton(QStringLiteral("X"), pnl_cerca);
+    chiudi->setObjectName(QStringLiteral("btn_chiudi_cerca"));
+    chiudi->setStyleSheet(QStringLiteral("color: white; background: #c00000; font-weight: bold;"));
+    auto *l = new QHBoxLayout(pnl_cerca);
+    l->addWidget(lbl_cosa);
+    l->addWidget(edt_cosa);
+    l->addWidget(avvia);
+    l->addWidget(chiudi);
+    pnl_cerca->adjustSize();
+    pnl_cerca->hide();
+    connect(avvia, &QPushButton::clicked, this, &Tfrm_tabelle::btn_avvia_cercaClick);
+    connect(chiudi, &QPushButton::clicked, this, &Tfrm_tabelle::btn_chiudi_cercaClick);
+}
+
+void Tfrm_tabelle::apriRicerca(const QString &kind, int top, int left)
+{
+    lbl_cosa->setText(kind);
+    edt_cosa->clear();
+    pnl_cerca->move(left, top);
+    pnl_cerca->show();
+    pnl_cerca->raise();
+    edt_cosa->setFocus();
+}
+
+void Tfrm_tabelle::btn_avvia_cercaClick()
+{
+    if (edt_cosa->text().isEmpty()) {
+        dm->messaggio(QStringLiteral("Digitare la parola da cercare!"));
+        return;
+    }
+    const QString pattern = QStringLiteral("%") + edt_cosa->text().toLower() + QStringLiteral("%");
+    const QString kind = lbl_cosa->text().toLower();
+    if (kind == QLatin1String("docente")) {
+        dm->t_doc.close();
+        dm->t_doc.setSql(dm->sql.sql_doc + QStringLiteral(" where lower(cogn_doc) like ? ")
+                             + QStringLiteral(" ORDER BY Cognome, Nome"),
+                         {pattern});
+        dm->t_doc.open();
+        larghezze_colonne(QStringLiteral("t_doc"));
+    } else if (kind == QLatin1String("materia")) {
+        dm->t_mat.close();
+        dm->t_mat.setSql(dm->sql.sql_mat + QStringLiteral(" where lower(descr_mat) like ? ")
+                             + QStringLiteral(" ORDER BY Sigla"),
+                         {pattern});
+        dm->t_mat.open();
+    } else if (kind == QLatin1String("obiettivo")) {
+        dm->t_obi.close();
+        dm->t_obi.setSql(QStringLiteral("select descr_ob AS Obiettivo, id from f15obiettivi  where lower(descr_ob) "
+                                        "like ? ")
+                             + QStringLiteral(" ORDER BY Obiettivo"),
+                         {pattern});
+        dm->t_obi.open();
+    }
+}
+
+void Tfrm_tabelle::btn_chiudi_cercaClick()
+{
+    pnl_cerca->hide();
+    const QString kind = lbl_cosa->text().toLower();
+    if (!dm->connected())
+        return;
+    if (kind == QLatin1String("docente")) {
+        dm->t_doc.close();
+        dm->t_doc.setSql(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+        dm->t_doc.open();
+        larghezze_colonne(QStringLiteral("t_doc"));
+    } else if (kind == QLatin1String("materia")) {
+        dm->t_mat.close();
+        dm->t_mat.setSql(dm->sql.sql_mat + QStringLiteral(" ORDER BY Sigla"));
+        dm->t_mat.open();
+    } else if (kind == QLatin1String("obiettivo")) {
+        dm->t_obi.close();
+        dm->t_obi.setSql(QStringLiteral("select descr_ob AS Obiettivo, id from f15obiettivi ORDER BY Obiettivo"));
+        dm->t_obi.open();
+    }
+}

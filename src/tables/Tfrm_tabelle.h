@@ -1,0 +1,67 @@
+#pragma once
+// The master-data form: one page per table in a page control whose tabs
+// are hidden; the main menu shows one page at a time. The form holds what
+// the pages share: the title, the organisation heading of the list prints,
+// the grid widths, the search panel, the rewriting of timetable slots.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+class Tfrm_tabelle : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_tabelle(QWidget *parent = nullptr);
+
+    // Shows only the page of that index and its caption in lbl_titolo_tab.
+    void mostra_pagina(int index);
+    QWidget *pagina(int index) const;
+    int paginaCorrente() const;
+    template <typename Page>
+    Page *page() const
+    {
+        return findChild<Page *>();
+    }
+
+    // Fixed widths of the grid that shows the list of that key.
+    void larghezze_colonne(const QString &key);
+    // Rewrites the copy of a code in every timetable slot that refers to
+    // the record; a failure is reported and the caller goes on.
+    void propaga_in_orario(const QString &idColumn, const QString &textColumn, const QString &text,
+                           const QVariant &id);
+    // The twelve slots of one role (e.g. "mat": h1_id_mat/h1_de_mat …).
+    void propaga_in_tutti_gli_slot(const QString &role, const QString &text, const QVariant &id);
+
+    // Opens the search panel for a kind ("Docente", "Materia", "Obiettivo").
+    void apriRicerca(const QString &kind, int top, int left);
+    void btn_avvia_cercaClick();
+    void btn_chiudi_cercaClick();
+
+    QString intestazione_ente;
+    QString tabelle_collegate;
+    QString sigla_cambiata = QStringLiteral("N");
+
+    static QString intestazioneDa(const class Dataset &ente);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void buildPages();
+    void buildSearchPanel();
+
+    QLabel *lbl_titolo_tab;
+    QTabWidget *pgc_tab;
+    QWidget *pnl_cerca;
+    QLabel *lbl_cosa;
+    QLineEdit *edt_cosa;
+};
+
+extern Tfrm_tabelle *frm_tabelle;

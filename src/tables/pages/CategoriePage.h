@@ -1,0 +1,20 @@
+#pragma once
+// Subject categories (f05cat_materie).
+
+#include "RecordPage.h"
+
+class QLineEdit;
+
+class CategoriePage : public RecordPage {
+    Q_OBJECT
+public:
+    explicit CategoriePage(Tfrm_tabelle *form);
+
+    static QString listQuery();
+
+protected:
+    bool checks() override;
+
+private:
+    QLineEdit *edt_descr_cat;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The application's objects on a fresh database, the master-data form
+// ready to be driven through its widgets.
+
+#include "ApplicationObjects.h"
+#include "DataFixture.h"
+#include "Tfrm_tabelle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TablesFixture : public ::testing::Test {
+protected:
+    TablesFixture();
+    ~TablesFixture() override;
+
+    // Opens a page as the menu does: list query, clear action, page shown.
+    void openPage(int index, Dataset &dataset, const QString &listQuery, const QString &clearButton);
+    template <typename W = QWidget>
+    W *widget(const QString &name) const
+    {
+        W *w = frm_tabelle->findChild<W *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void type(const QString &field, const QString &text) { widget<QLineEdit>(field)->setText(text); }
+    void press(const QString &button) { widget<QPushButton>(button)->click(); }
+    QString label(const QString &name) const { return widget<QLabel>(name)->text(); }
+    fb::Rows select(const QString &sql, const QVariantList &params = {});
+
+    QTemporaryDir root;
+    QString dbPath;
+    ScriptedDialogs dialogs;
+};
