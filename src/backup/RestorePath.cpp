@@ -24,6 +24,8 @@ Prefix prefixOf(const QString &name)
 
 std::optional<QString> restoreTargetPath(const QString &storedName, const RestorePathRules &rules)
 {
+    if (storedName.contains(QChar(0)))
+        return std::nullopt;
     QString name = storedName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const Prefix prefix = prefixOf(name);

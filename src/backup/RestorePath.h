@@ -11,7 +11,7 @@
 // spelling of the files and folders that exist (names are stored
 // lower-cased).
 //
-// Refused (no path): names with ".." parts, names without a file part, and,
+// Refused (no path): names with ".." parts or a NUL character, names without a file part, and,
 // without a target folder, names that are not full paths.
 
 #include <QString>

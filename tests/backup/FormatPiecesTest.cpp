@@ -95,6 +95,7 @@ TEST(RestorePaths, MapsStoredNamesAndRefusesEscapes)
         {"..\\x", target, false, std::nullopt},
         {"c:\\quadrivo\\", target, true, std::nullopt},
         {"c:\\", target, true, std::nullopt},
+        {QString("c:\\a") + QChar(0) + "b", target, true, std::nullopt},
     };
     for (const Case &c : cases) {
         RestorePathRules rules;
