@@ -1,12 +1,24 @@
 #pragma once
-// Placeholder: the editor of this page is being written.
+// Agencies (f06agenzie): the organisations that commission or run the
+// courses, with their logo copied into the program's logo folder.
 
-#include <QWidget>
+#include "RecordPage.h"
 
-class Tfrm_tabelle;
+class QLineEdit;
 
-class AgenziePage : public QWidget {
+class AgenziePage : public RecordPage {
     Q_OBJECT
 public:
     explicit AgenziePage(Tfrm_tabelle *form);
+
+    static QString listQuery();
+    static QString clearButton() { return QStringLiteral("btn_pul_age"); }
+    static const QString kLogoFilter;
+
+    // The logo button: picks a picture, copies it into the logo folder
+    // (an existing file of that name is kept) and shows the copy's path.
+    void SpeedButton23Click();
+
+private:
+    QLineEdit *edt_logo_age;
 };

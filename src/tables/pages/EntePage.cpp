@@ -1,8 +1,259 @@
 #include "EntePage.h"
 
+#include "DialogService.h"
+#include "FbError.h"
+#include "FieldValues.h"
+#include "KeyFilters.h"
+#include "SlotTimes.h"
+#include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
-EntePage::EntePage(Tfrm_tabelle *form) : QWidget(form)
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct DetailField {
+    const char *name;
+    const char *column;
+    int maxLength;
+    const char *caption; // nullptr: not shown
+    bool digits;
+};
+
+// In the order of the update statement.
+const DetailField kDetails[] = {
+    {"edt_denom", "denom", 120, "Denominazione *", false},
+    {"edt_sigla", "sigla", 20, "Sigla", false},
+    {"edt_indir", "indir", 50, "Indirizzo *", false},
+    {"edt_local", "local", 50, "Località *", false},
+    {"edt_cofisc", "cofisc", 16, "Codice Fiscale", false},
+    {"edt_piva", "piva", 11, "Partita IVA", true},
+    {"edt_tel", "tel", 20, "Telefono", false},
+    {"edt_fax", "fax", 20, "Fax", false},
+    {"edt_sito", "sito", 50, "Sito", false},
+    {"edt_email", "email", 50, "E-Mail", false},
+    {"edt_pec", "pec", 50, "PEC", false},
+    {"edt_leg_rappr", "leg_rappr", 50, "Legale Rappresentante", false},
+    {"edt_cap", "cap", 5, "C.A.P.", true},
+    {"edt_pr", "pr", 2, "Provincia", false},
+    {"edt_wora", "larghezza_ora", 3, "Larghezza colonne ore (pixel) *", true},
+    {"edt_logo_ente", "path_logo", 200, nullptr, false},
+};
+
+QLineEdit *namedEdit(const QString &name, int maxLength, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QComboBox *startCombo(const QString &name, const QStringList &items, QWidget *parent)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->lineEdit()->setMaxLength(5);
+    c->setCurrentIndex(0);
+    return c;
+}
+
+} // namespace
+
+EntePage::EntePage(Tfrm_tabelle *form) : QWidget(form), m_form(form)
 {
     setObjectName(QStringLiteral("p_ente"));
+
+    QWidget *details = buildDetails();
+    QWidget *slotsBox = buildSlots();
+
+    auto *assegna = new QPushButton(QStringLiteral("Assegna Ore"), this);
+    assegna->setObjectName(QStringLiteral("btn_assegna_ore"));
+    auto *salva = new QPushButton(QStringLiteral("Salva"), this);
+    salva->setObjectName(QStringLiteral("btn_salva"));
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("btn_chiudi"));
+    connect(assegna, &QPushButton::clicked, this, &EntePage::btn_assegna_oreClick);
+    connect(salva, &QPushButton::clicked, this, &EntePage::btn_salvaClick);
+    connect(chiudi, &QPushButton::clicked, this, &EntePage::btn_chiudiClick);
+
+    auto *slotRow = new QHBoxLayout;
+    slotRow->addWidget(slotsBox);
+    slotRow->addWidget(assegna, 0, Qt::AlignBottom);
+    slotRow->addStretch();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(salva);
+    buttons->addWidget(chiudi);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(details);
+    layout->addLayout(slotRow);
+    layout->addLayout(buttons);
+    layout->addStretch();
+}
+
+QWidget *EntePage::buildDetails()
+{
+    auto *box = new QGroupBox(QStringLiteral("Dati dell'ente"), this);
+    auto *grid = new QGridLayout(box);
+    int shown = 0;
+    for (const DetailField &d : kDetails) {
+        QLineEdit *e = namedEdit(QLatin1String(d.name), d.maxLength, box);
+        if (d.digits)
+            installKeyFilter(e, KeyFilter::Digits);
+        m_columns.append({e, QLatin1String(d.column)});
+        if (!d.caption) {
+            e->hide();
+            continue;
+        }
+        const int row = shown / 2, column = (shown % 2) * 2;
+        grid->addWidget(new QLabel(QString::fromUtf8(d.caption), box), row, column);
+        grid->addWidget(e, row, column + 1);
+        ++shown;
+    }
+    edt_denom = m_columns.at(0).field;
+    edt_indir = m_columns.at(2).field;
+    edt_local = m_columns.at(3).field;
+    edt_wora = m_columns.at(14).field;
+    edt_logo_ente = m_columns.at(15).field;
+    // An hour count of the original layout, kept empty.
+    edt_hora = namedEdit(QStringLiteral("edt_hora"), 3, box);
+    installKeyFilter(edt_hora, KeyFilter::Digits);
+    edt_hora->hide();
+    return box;
+}
+
+QWidget *EntePage::buildSlots()
+{
+    auto *box = new QGroupBox(QStringLiteral("Orari delle ore"), this);
+    auto *layout = new QHBoxLayout(box);
+    cmb_amora = startCombo(QStringLiteral("cmb_amora"), {QStringLiteral("08:00"), QStringLiteral("08:30"),
+                                                          QStringLiteral("09:00")},
+                           box);
+    cmb_pmora = startCombo(QStringLiteral("cmb_pmora"),
+                           {QStringLiteral("14:00"), QStringLiteral("14:30"), QStringLiteral("15:00"),
+                            QStringLiteral("15:30"), QStringLiteral("16:00")},
+                           box);
+    for (int half = 0; half < 2; ++half) {
+        auto *group = new QGroupBox(half == 0 ? QStringLiteral("Mattino") : QStringLiteral("Pomeriggio"), box);
+        auto *grid = new QGridLayout(group);
+        grid->addWidget(new QLabel(QStringLiteral("Inizio"), group), 0, 0);
+        grid->addWidget(half == 0 ? cmb_amora : cmb_pmora, 0, 1);
+        for (int i = 0; i < 6; ++i) {
+            const int n = half * 6 + i + 1;
+            QLineEdit *e = namedEdit(QStringLiteral("edt_ora%1").arg(n), 11, group);
+            installKeyFilter(e, KeyFilter::Time);
+            edt_ora.append(e);
+            m_columns.append({e, QStringLiteral("ora%1").arg(n)});
+            grid->addWidget(new QLabel(QStringLiteral("%1ª").arg(n), group), i + 1, 0);
+            grid->addWidget(e, i + 1, 1);
+        }
+        layout->addWidget(group);
+    }
+    return box;
+}
+
+void EntePage::carica_ente()
+{
+    dm->t_ente.close();
+    dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
+    dm->t_ente.open();
+    for (const Column &c : m_columns)
+        c.field->clear();
+    edt_hora->clear();
+    if (!dm->t_ente.isEmpty())
+        for (const Column &c : m_columns)
+            setFieldValue(c.field, dm->t_ente.field(c.name));
+    if (!edt_ora.at(0)->text().isEmpty())
+        setFieldText(cmb_amora, edt_ora.at(0)->text().left(5));
+    if (!edt_ora.at(6)->text().isEmpty())
+        setFieldText(cmb_pmora, edt_ora.at(6)->text().left(5));
+}
+
+bool EntePage::startHour(const QComboBox *combo, int &hour)
+{
+    const QString text = combo->currentText().left(2);
+    bool ok = false;
+    hour = text.toInt(&ok);
+    if (!ok)
+        dialogs().error(QStringLiteral("'%1' non è un valore intero valido").arg(text));
+    return ok;
+}
+
+void EntePage::btn_assegna_oreClick()
+{
+    int afternoon = 0, morning = 0;
+    if (!startHour(cmb_pmora, afternoon) || !startHour(cmb_amora, morning))
+        return;
+    if (afternoon < morning + 6) {
+        dm->messaggio(
+            QStringLiteral("Le ore del pomeriggio devono cominciare almeno 6 ore dopo quelle della mattina!"));
+        return;
+    }
+    if (dm->chiedi(QStringLiteral("Assegnare le ore in automatico?")) == QLatin1String("N"))
+        return;
+    edt_ora[0]->setText(slot_iniziale(cmb_amora->currentText()));
+    edt_ora[6]->setText(slot_iniziale(cmb_pmora->currentText()));
+    for (int i = 1; i < 12; ++i)
+        if (i != 6)
+            edt_ora[i]->setText(ora_successiva(edt_ora[i - 1]->text()));
+}
+
+void EntePage::btn_salvaClick()
+{
+    for (QLineEdit *e : {edt_denom, edt_indir, edt_local}) {
+        if (e->text().isEmpty()) {
+            dm->messaggio(QStringLiteral("Dati obbligatori mancanti!"));
+            return;
+        }
+    }
+    for (QLineEdit *e : edt_ora) {
+        if (e->text().isEmpty()) {
+            dm->messaggio(QStringLiteral("Tutte le ore devono essere indicate!"));
+            return;
+        }
+    }
+    if (edt_wora->text().isEmpty()) {
+        dm->messaggio(QStringLiteral("La larghezza della tabella \"Orario\" è obbligatoria!"));
+        return;
+    }
+    if (edt_wora->text().toInt() == 0) {
+        dm->messaggio(QStringLiteral("La larghezza della tabella \"Orario\" deve essere maggiore di zero (0)!"));
+        return;
+    }
+    if (dm->chiedi(QStringLiteral("Confermi operazione?")) == QLatin1String("N"))
+        return;
+
+    // The row is unique: the update has no key.
+    QStringList sets;
+    QVariantList values;
+    for (const Column &c : m_columns) {
+        sets << c.name + QStringLiteral("=?");
+        values << c.field->text();
+    }
+    try {
+        dm->query.run(QStringLiteral("UPDATE f01ente SET ") + sets.join(QStringLiteral(", ")), values);
+        dm->query.close();
+    } catch (const fb::Error &e) {
+        dialogs().error(e.text());
+        return;
+    }
+    dm->t_ente.close();
+    m_form->close();
+}
+
+void EntePage::btn_chiudiClick()
+{
+    m_form->close();
 }

@@ -1,12 +1,25 @@
 #pragma once
-// Placeholder: the editor of this page is being written.
+// Holidays (f10festivi): a day and a month, true in every year; the date
+// checks refuse them.
 
-#include <QWidget>
+#include "RecordPage.h"
 
-class Tfrm_tabelle;
+class QComboBox;
+class QLineEdit;
 
-class FestePage : public QWidget {
+class FestePage : public RecordPage {
     Q_OBJECT
 public:
     explicit FestePage(Tfrm_tabelle *form);
+
+    static QString listQuery();
+    static QString clearButton() { return QStringLiteral("btn_pul_fes"); }
+
+protected:
+    bool checks() override;
+
+private:
+    QComboBox *cmb_ggfest;
+    QComboBox *cmb_mmfest;
+    QLineEdit *edt_descr_fest;
 };

@@ -1,8 +1,25 @@
 #include "NotePage.h"
 
-#include "Tfrm_tabelle.h"
+#include "Tdm.h"
 
-NotePage::NotePage(Tfrm_tabelle *form) : QWidget(form)
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+NotePage::NotePage(Tfrm_tabelle *form)
+    : RecordPage(form, QStringLiteral("p_note"), QStringLiteral("note"), QStringLiteral("f19note"), dm->t_note)
 {
-    setObjectName(QStringLiteral("p_note"));
+    edt_nota = lineEdit(QStringLiteral("edt_nota"), 380, this);
+    fields()->addWidget(new QLabel(QStringLiteral("Nota"), this), 0, 0);
+    fields()->addWidget(edt_nota, 0, 1);
+
+    bind(edt_nota, QStringLiteral("nota"), QStringLiteral("nota"), FieldKind::Text, true);
+    setMandatory({edt_nota});
+    setLocate(QStringLiteral("nota"), edt_nota);
+    setNothingLoadedMessage(QStringLiteral("Selezionare prima la nota da eliminare!"));
+}
+
+QString NotePage::listQuery()
+{
+    return QStringLiteral("select nota, id from f19note ORDER BY Nota");
 }

@@ -1,12 +1,18 @@
 #pragma once
-// Placeholder: the editor of this page is being written.
+// Stock notes (f19note), offered by the timetable.
 
-#include <QWidget>
+#include "RecordPage.h"
 
-class Tfrm_tabelle;
+class QLineEdit;
 
-class NotePage : public QWidget {
+class NotePage : public RecordPage {
     Q_OBJECT
 public:
     explicit NotePage(Tfrm_tabelle *form);
+
+    static QString listQuery();
+    static QString clearButton() { return QStringLiteral("btn_pul_note"); }
+
+private:
+    QLineEdit *edt_nota;
 };

@@ -1,12 +1,19 @@
 #pragma once
-// Placeholder: the editor of this page is being written.
+// Learning objectives (f15obiettivi), used by teaching units and
+// distributions.
 
-#include <QWidget>
+#include "RecordPage.h"
 
-class Tfrm_tabelle;
+class QLineEdit;
 
-class ObiettiviPage : public QWidget {
+class ObiettiviPage : public RecordPage {
     Q_OBJECT
 public:
     explicit ObiettiviPage(Tfrm_tabelle *form);
+
+    static QString listQuery();
+    static QString clearButton() { return QStringLiteral("btn_pul_obi"); }
+
+private:
+    QLineEdit *edt_descr_ob;
 };
