@@ -1,0 +1,46 @@
+#include "ListPrint.h"
+
+#include "Dataset.h"
+#include "ReportLayout.h"
+#include "ReportPreview.h"
+#include "Tfrm_tabelle.h"
+
+DatasetRows::DatasetRows(const Dataset &dataset) : m_rows(dataset.rows()) {}
+
+int DatasetRows::rowCount() const
+{
+    return m_rows.rowCount();
+}
+
+bool DatasetRows::hasField(const QString &field) const
+{
+    return m_rows.hasColumn(field);
+}
+
+QVariant DatasetRows::value(int row, const QString &field) const
+{
+    const int column = m_rows.columnIndex(field);
+    if (column < 0 || row < 0 || row >= m_rows.rowCount())
+        return {};
+    return m_rows.value(row, column);
+}
+
+reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &elenco, const QString &heading)
+{
+    reports::ListReportSpec spec = elenco.spec;
+    spec.heading = heading;
+    reports::Report report = reports::listReport(spec, std::make_shared<DatasetRows>(dataset));
+    if (!elenco.headingItem.isEmpty() && report.pageHeader)
+        if (reports::Item *item = report.pageHeader->find(reports::list::heading))
+            item->name = elenco.headingItem;
+    return report;
+}
+
+bool stampaElenco(Tfrm_tabelle *form, const Dataset &dataset, const ElencoDaStampare &elenco)
+{
+    if (dataset.isEmpty())
+        return false;
+    const reports::PagedReport pages = reports::layoutReport(elencoReport(dataset, elenco, form->intestazione_ente));
+    reports::showPreview(pages, form);
+    return true;
+}

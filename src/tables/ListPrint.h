@@ -1,0 +1,42 @@
+#pragma once
+// The list prints of the master-data pages: a page's dataset, as filtered
+// and ordered at that moment, laid out by the report engine's list layout
+// under the organisation heading, and shown in the preview.
+
+#include "ListReport.h"
+#include "ReportData.h"
+#include "Rows.h"
+
+#include <memory>
+
+class Dataset;
+class Tfrm_tabelle;
+
+// A dataset's rows as a report's data source: a copy taken when it is
+// made, so the print is not disturbed by a later reopening of the list.
+class DatasetRows final : public reports::DataSource {
+public:
+    explicit DatasetRows(const Dataset &dataset);
+
+    int rowCount() const override;
+    bool hasField(const QString &field) const override;
+    QVariant value(int row, const QString &field) const override;
+
+private:
+    fb::Rows m_rows;
+};
+
+// What a page prints: the report's layout and the name its heading label
+// carries in this report (e.g. "q_ente3").
+struct ElencoDaStampare {
+    reports::ListReportSpec spec;
+    QString headingItem;
+};
+
+// The list report of a dataset, the heading filled with heading.
+reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &elenco, const QString &heading);
+
+// Prints a page's list: nothing happens on an empty list; otherwise the
+// preview of the report opens (modal) with the form's organisation
+// heading. Returns whether a preview was shown.
+bool stampaElenco(Tfrm_tabelle *form, const Dataset &dataset, const ElencoDaStampare &elenco);
