@@ -2,12 +2,20 @@
 
 #include "ApplicationObjects.h"
 #include "HostInfo.h"
+#include "MenuBars.h"
+#include "MenuPictures.h"
 #include "Modal.h"
+#include "OpenDocument.h"
+#include "ProgramPaths.h"
+#include "TableEmptyingPanel.h"
 #include "Tdm.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 Tfrm_menu::Tfrm_menu(QWidget *parent) : QMainWindow(parent)
 {
@@ -21,11 +29,42 @@ Tfrm_menu::Tfrm_menu(QWidget *parent) : QMainWindow(parent)
     lbl_server->setObjectName(QStringLiteral("lbl_server"));
     lbl_server->hide();
 
+    buildMenuBar(this);
+    toolbar_menu = buildToolBar(this, centralWidget());
+    buildYearPanel();
+    buildStatusBar();
+
+    pnl_svuota_tab = new TableEmptyingPanel(centralWidget());
+    pnl_svuota_tab->resize(pnl_svuota_tab->sizeHint().expandedTo(QSize(440, 0)));
+}
+
+void Tfrm_menu::buildStatusBar()
+{
     auto *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->addWidget(new QLabel(QStringLiteral(" QUADRIVO"), bar));
     bar->addWidget(new QLabel(QStringLiteral("Versione 2.4"), bar));
     bar->addWidget(new QLabel(QStringLiteral("Quadrivo - software per la formazione professionale"), bar), 1);
+}
+
+void Tfrm_menu::buildYearPanel()
+{
+    auto *hidden = new DoubleClickImage(QStringLiteral("Image1"), centralWidget());
+    hidden->hide();
+    connect(hidden, &DoubleClickImage::doubleClicked, this, &Tfrm_menu::Image2DblClick);
+
+    pnl_anno_gest = new QWidget(centralWidget());
+    pnl_anno_gest->setObjectName(QStringLiteral("pnl_anno_gest"));
+    auto *picture = new DoubleClickImage(QStringLiteral("Image2"), pnl_anno_gest);
+    picture->setPixmap(quadrivoEmblem(160));
+    connect(picture, &DoubleClickImage::doubleClicked, this, &Tfrm_menu::Image2DblClick);
+    auto *text = new QLabel(QStringLiteral("QUADRIVO vers. 2.4"), pnl_anno_gest);
+    text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #1c3c78;"));
+    auto *layout = new QVBoxLayout(pnl_anno_gest);
+    layout->addWidget(picture);
+    layout->addWidget(text);
+    pnl_anno_gest->resize(240, 230);
 }
 
 void Tfrm_menu::setServerMarker(const QString &marker)
@@ -44,11 +83,28 @@ void Tfrm_menu::mostra()
     showModal(this);
 }
 
+void Tfrm_menu::placePanels()
+{
+    // Places are given in the form's coordinates; the panels live on the
+    // central widget.
+    const QPoint origin = centralWidget()->pos();
+    pnl_anno_gest->move(QPoint(width() - 255, height() - 260) - origin);
+    toolbar_menu->move(QPoint(8, 100) - origin);
+}
+
 void Tfrm_menu::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    placePanels();
     dm->filtro_corsi = QStringLiteral("N");
     dm->imposta_sql_comuni();
+}
+
+void Tfrm_menu::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A maximised window gets its final size after it is shown.
+    placePanels();
 }
 
 void Tfrm_menu::closeEvent(QCloseEvent *event)
@@ -62,3 +118,24 @@ void Tfrm_menu::v_pcClick()
     const HostIdentity id = lookupHostIdentity();
     dm->messaggio(QStringLiteral("IP:  ") + id.address + QStringLiteral("\r") + QStringLiteral("Nome PC:  ") + id.name);
 }
+
+void Tfrm_menu::Help1Click()
+{
+    apri_file(quadrivoPath(QStringLiteral("Help.pdf")), false);
+}
+
+void Tfrm_menu::Image2DblClick()
+{
+    findChild<QAction *>(QStringLiteral("v_svuota"))->setVisible(true);
+}
+
+void Tfrm_menu::v_svuotaClick()
+{
+    const QRect area = centralWidget()->rect();
+    pnl_svuota_tab->move(area.center() - pnl_svuota_tab->rect().center());
+    pnl_svuota_tab->apri();
+}
+
+void Tfrm_menu::v_copiaClick() {}
+
+void Tfrm_menu::Ripristino1Click() {}

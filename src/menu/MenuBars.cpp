@@ -1,0 +1,153 @@
+#include "MenuBars.h"
+
+#include "MenuEntries.h"
+#include "Tfrm_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+struct Entry {
+    const char *name;    // null: a separator
+    const char *caption;
+    std::function<void()> handler;
+    bool enabled = true;
+};
+
+// Entries whose pages are not there yet: present, disabled.
+constexpr bool kLater = false;
+
+QList<Entry> orarioEntries()
+{
+    return {
+        {"v_consulta_ora", "Consultazione Orario", {}, kLater},
+        {"Stampe1", "Stampe Orario", {}, kLater},
+        {"StampaRiepilogoGenerale1", "Stampa Riepilogo Generale", {}, kLater},
+    };
+}
+
+QList<Entry> tabelleEntries()
+{
+    using namespace MenuEntries;
+    return {
+        {"EnteGestore1", "Ente Gestore", EnteGestore1Click},
+        {"CategorieMaterie1", "Categorie Materie", CategorieMaterie1Click},
+        {"Materie1", "Materie", Materie1Click},
+        {"Obiettivi1", "Obiettivi", Obiettivi1Click},
+        {"Festivit1", "Festività", Festivit1Click},
+        {"Note1", "Note", Note1Click},
+        {"Agenzie1", "Agenzie", Agenzie1Click},
+        {"Docenti1", "Formatori (Docenti - Tutor - Co.Docenti)", Docenti1Click},
+        {"Strutture1", "Strutture/Aule", Strutture1Click},
+        {"Corsi1", "Corsi", Corsi1Click, kLater},
+        {"DocentiMaterie1", "Docenti - Materie - Corsi", DocentiMaterie1Click, kLater},
+        {"Moduli1", "Moduli", Moduli1Click, kLater},
+        {"UnitDidattiche1", "Unità Didattiche", UnitDidattiche1Click, kLater},
+        {"v_rud", "Ripartizione Unità Didattica", v_rudClick, kLater},
+        {nullptr, nullptr, {}},
+        {"Impostazioneprerequisiti1", "Impostazione pre-requisiti Ripartizioni", Impostazioneprerequisiti1Click,
+         kLater},
+        {"LimitazioniMaterie1", "Limitazioni Materie", LimitazioniMaterie1Click, kLater},
+        {"OccupazioneStrutture1", "Occupazione Strutture", OccupazioneStrutture1Click, kLater},
+        {"OccupazioneDocenti1", "Occupazione Formatori", OccupazioneDocenti1Click, kLater},
+    };
+}
+
+QList<Entry> serviziEntries(Tfrm_menu *menu)
+{
+    return {
+        {"v_copia", "Copia", [menu] { menu->v_copiaClick(); }},
+        {"Ripristino1", "Ripristino", [menu] { menu->Ripristino1Click(); }},
+        {nullptr, nullptr, {}},
+        {"v_svuota", "Svuota Tabelle Database", [menu] { menu->v_svuotaClick(); }},
+        {nullptr, nullptr, {}},
+        {"v_pc", "Visualizza nome PC o numero IP", [menu] { menu->v_pcClick(); }},
+    };
+}
+
+QList<Entry> aiutoEntries(Tfrm_menu *menu)
+{
+    return {{"Help1", "Help", [menu] { menu->Help1Click(); }}};
+}
+
+void addMenu(QMenuBar *bar, const char *name, const char *caption, const QList<Entry> &entries)
+{
+    QMenu *menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QLatin1String(name));
+    for (const Entry &e : entries) {
+        if (!e.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromUtf8(e.caption));
+        action->setObjectName(QLatin1String(e.name));
+        action->setEnabled(e.enabled);
+        if (e.handler)
+            QObject::connect(action, &QAction::triggered, action, [h = e.handler] { h(); });
+    }
+}
+
+struct ToolButton {
+    const char *name;
+    const char *hint;
+    const char *entry; // the menu entry it stands for; null for closing
+    QStyle::StandardPixmap icon;
+};
+
+} // namespace
+
+void buildMenuBar(Tfrm_menu *menu)
+{
+    QMenuBar *bar = menu->menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    addMenu(bar, "GestioneOrario1", "Gestione Orario   ", orarioEntries());
+    addMenu(bar, "Tabelle1", "Tabelle   ", tabelleEntries());
+    addMenu(bar, "Servizi1", "Servizi   ", serviziEntries(menu));
+    addMenu(bar, "Aiuto1", "Aiuto", aiutoEntries(menu));
+    // Revealed by a double click on the picture of the menu.
+    menu->findChild<QAction *>(QStringLiteral("v_svuota"))->setVisible(false);
+}
+
+QToolBar *buildToolBar(Tfrm_menu *menu, QWidget *parent)
+{
+    static const ToolButton buttons[] = {
+        {"AdvGlowButton5", "Chiudi applicazione", nullptr, QStyle::SP_DialogCloseButton},
+        {"AdvGlowButton1", "Gestione Orario", "v_consulta_ora", QStyle::SP_FileDialogDetailedView},
+        {"AdvGlowButton7", "Ripartizione Unita Didattiche", "v_rud", QStyle::SP_FileDialogListView},
+        {"AdvGlowButton2", "Docenti", "Docenti1", QStyle::SP_DirHomeIcon},
+        {"AdvGlowButton3", "Occupazione Strutture", "OccupazioneStrutture1", QStyle::SP_DriveNetIcon},
+        {"AdvGlowButton4", "Occupazione Docenti", "OccupazioneDocenti1", QStyle::SP_FileDialogInfoView},
+    };
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("toolbar_menu"));
+    bar->setOrientation(Qt::Vertical);
+    bar->setIconSize(QSize(40, 40));
+    bool first = true;
+    for (const ToolButton &b : buttons) {
+        if (!first)
+            bar->addSeparator();
+        first = false;
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(b.name));
+        button->setIcon(menu->style()->standardIcon(b.icon));
+        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setToolTipDuration(6000);
+        bar->addWidget(button);
+        if (!b.entry) {
+            QObject::connect(button, &QToolButton::clicked, menu, &QWidget::close);
+            continue;
+        }
+        QAction *action = menu->findChild<QAction *>(QLatin1String(b.entry));
+        button->setEnabled(action->isEnabled());
+        QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    }
+    bar->adjustSize();
+    return bar;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The entries of the main menu that open a page of the master-data form:
+// each prepares the datasets of its page, runs the page's clear action
+// ("Pulisci", which also ends any row lock), shows only that page and
+// shows the form modally. Named after the menu entry they serve.
+
+namespace MenuEntries {
+
+void EnteGestore1Click();
+void CategorieMaterie1Click();
+void Obiettivi1Click();
+void Festivit1Click();
+void Note1Click();
+void Agenzie1Click();
+void Materie1Click();
+void Docenti1Click();
+void Strutture1Click();
+
+// Pages that come with their own editors later: the openings are ready,
+// their menu entries stay disabled until the pages are.
+void DocentiMaterie1Click();
+void Corsi1Click();
+void v_rudClick();
+void Moduli1Click();
+void LimitazioniMaterie1Click();
+void UnitDidattiche1Click();
+void OccupazioneStrutture1Click();
+void OccupazioneDocenti1Click();
+void Impostazioneprerequisiti1Click();
+
+} // namespace MenuEntries
