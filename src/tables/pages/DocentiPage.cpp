@@ -35,6 +35,7 @@ QPixmap oreContigueMarker()
     p.setPen(QPen(Qt::white, 1.5));
     p.drawLine(6, 6, 6, 2);
     p.drawLine(6, 6, 9, 6);
+    p.end();
     return pixmap;
 }
 
@@ -56,7 +57,11 @@ protected:
         if (!marked(logicalIndex))
             return;
         const QPixmap pixmap = m_picture->pixmap();
-        painter->drawPixmap(rect.left() + 2, rect.top() + (rect.height() - pixmap.height()) / 2, pixmap);
+        // the section's painting may leave a clip that excludes the cell
+        painter->save();
+        painter->setClipRect(rect);
+        painter->drawPixmap(rect.right() - pixmap.width() - 2, rect.top() + (rect.height() - pixmap.height()) / 2, pixmap);
+        painter->restore();
     }
 
     QSize sectionSizeFromContents(int logicalIndex) const override
@@ -358,7 +363,7 @@ QString DocentiPage::usageNotice(const QStringList &lines) const
     // the tables before it were not found.
     QString tabelle;
     for (const QString &line : lines)
-        tabelle += (line == QLatin1String("- Ripartizioni Unità Didattiche") ? QString() : QStringLiteral("\r")) + line;
+        tabelle += (line == QStringLiteral("- Ripartizioni Unità Didattiche") ? QString() : QStringLiteral("\r")) + line;
     form()->tabelle_collegate = tabelle;
     return QStringLiteral("Formatore non eliminabile in quanto già associato alle tabelle:\r") + tabelle;
 }
