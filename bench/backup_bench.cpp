@@ -8,6 +8,7 @@
 //   TBackupFile::Backup at clMax (chunks on every core),
 //   the archive's chunks inflated sequentially,
 //   TBackupFile::Restore (inflating ahead on every core),
+//   the same Restore on one thread (inflating and writing, sequentially),
 // and prints the ratios. Peak memory (VmHWM) is printed after a small and
 // after the large file: it must not grow with the file size.
 
@@ -115,7 +116,7 @@ QByteArray sha1Of(const QString &path)
 }
 
 struct Run {
-    double backup = 0, restore = 0;
+    double backup = 0, restore = 0, sequentialRestore = 0;
     qint64 archiveSize = 0;
     bool identical = false;
 };
@@ -144,6 +145,15 @@ Run backupAndRestore(const QString &folder, const QString &database)
     run.restore = seconds(t);
     const QString restored = target + QLatin1Char('/') + QFileInfo(database).fileName().toLower();
     run.identical = sha1Of(restored) == sha1Of(database);
+    QFile::remove(restored);
+
+    // The same restore on the caller's thread only: inflating and writing.
+    component.setThreadCount(0);
+    t.restart();
+    if (!component.Restore(archiveName, target))
+        return run;
+    run.sequentialRestore = seconds(t);
+    run.identical = run.identical && sha1Of(restored) == sha1Of(database);
     QFile::remove(restored);
     return run;
 }
@@ -206,6 +216,8 @@ int main(int argc, char **argv)
                 mb / inflateTime);
     std::printf("Restore (parallel):            %7.2f s  (%.1f MB/s)\n", large.restore,
                 mb / large.restore);
+    std::printf("Restore (sequential):          %7.2f s  (%.1f MB/s)\n", large.sequentialRestore,
+                mb / large.sequentialRestore);
     std::printf("ratio sequential chunks / gzip -9:      %.3f\n", sequentialTime / gzipTime);
     std::printf("ratio Backup / sequential chunks:       %.3f  (goal <= 0.6)\n",
                 large.backup / sequentialTime);
@@ -213,6 +225,8 @@ int main(int argc, char **argv)
                 large.backup / gzipTime);
     std::printf("ratio Restore / sequential inflate:     %.3f  (goal <= 0.8)\n",
                 large.restore / inflateTime);
+    std::printf("ratio Restore / sequential Restore:     %.3f\n",
+                large.restore / large.sequentialRestore);
     std::printf("peak memory: %ld kB after 20 MB, %ld kB after %lld MB\n", peakSmall, peakLarge,
                 megabytes);
     return 0;

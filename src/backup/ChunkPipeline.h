@@ -1,11 +1,14 @@
 #pragma once
 // Chunks go through the pipeline in order: the caller prepares a chunk,
 // submits it, and later takes the chunks back oldest first. Between submit
-// and take a worker thread runs the work on it (compression or inflation),
+// and take, worker threads run the work on them (compression or inflation),
 // so several chunks are worked on at once while the caller reads ahead and
-// writes behind. A fixed window of chunks is in flight, so memory does not
-// depend on the amount of data. With 0 threads the work runs on the caller's
-// thread at submit, which is the plain sequential order.
+// writes behind. Submitted chunks are handed to the workers in runs of a
+// few chunks, to keep the cost of handing over small beside the work; when
+// the caller needs a chunk that no worker has started, it does the work
+// itself instead of waiting. A fixed window of chunks is in flight, so
+// memory does not depend on the amount of data. With 0 threads the work
+// runs on the caller's thread at submit: the plain sequential order.
 
 #include "ArchiveFormat.h"
 
@@ -22,7 +25,7 @@ struct ChunkSlot {
     int inLength = 0;
     char out[archive::ChunkSize];
     int outLength = 0;
-    int status = 0;       // set by the work
+    int status = 0;           // set by the work
     bool passThrough = false; // no work: the chunk is taken as it was prepared
     bool done = false;
 };
@@ -37,7 +40,8 @@ class ChunkPipeline {
 public:
     using WorkFactory = std::function<std::unique_ptr<ChunkWork>()>;
 
-    // `threads` workers, each with its own work object from `makeWork`.
+    // `threads` workers, each with its own work object from `makeWork`
+    // (and one more for the caller's thread).
     ChunkPipeline(int threads, const WorkFactory &makeWork);
     ~ChunkPipeline();
     ChunkPipeline(const ChunkPipeline &) = delete;
@@ -60,18 +64,27 @@ public:
     static int defaultThreads();
 
 private:
+    struct Run {
+        int start;
+        int length;
+    };
+
+    void handOver();             // queues the submitted chunks not yet queued
+    void runChunks(const Run &run, ChunkWork &work);
     void workerLoop(int index);
 
     std::vector<std::unique_ptr<ChunkSlot>> ring;
-    int head = 0;
-    int count = 0;
+    int head = 0;       // oldest submitted chunk
+    int count = 0;      // submitted, not yet taken
+    int unqueued = 0;   // the newest submitted chunks not yet handed over
 
-    std::vector<std::unique_ptr<ChunkWork>> works; // one per worker, or one inline
+    std::vector<std::unique_ptr<ChunkWork>> works; // one per worker, the last for the caller
     std::vector<std::thread> threads;
     std::mutex mutex;
     std::condition_variable workAvailable;
     std::condition_variable workDone;
-    std::deque<int> queue;
+    std::deque<Run> queue;
     int running = 0;
+    bool callerWaiting = false;
     bool stopping = false;
 };
