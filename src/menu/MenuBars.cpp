@@ -121,12 +121,14 @@ QToolBar *buildToolBar(Tfrm_menu *menu, QWidget *parent)
         {"AdvGlowButton1", "Gestione Orario", "v_consulta_ora", QStyle::SP_FileDialogDetailedView},
         {"AdvGlowButton7", "Ripartizione Unita Didattiche", "v_rud", QStyle::SP_FileDialogListView},
         {"AdvGlowButton2", "Docenti", "Docenti1", QStyle::SP_DirHomeIcon},
-        {"AdvGlowButton3", "Occupazione Strutture", "OccupazioneStrutture1", QStyle::SP_DriveNetIcon},
+        {"AdvGlowButton3", "Occupazione Strutture", "OccupazioneStrutture1", QStyle::SP_ComputerIcon},
         {"AdvGlowButton4", "Occupazione Docenti", "OccupazioneDocenti1", QStyle::SP_FileDialogInfoView},
     };
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("toolbar_menu"));
     bar->setOrientation(Qt::Vertical);
+    bar->setMovable(false);
+    bar->setFloatable(false);
     bar->setIconSize(QSize(40, 40));
     bool first = true;
     for (const ToolButton &b : buttons) {
