@@ -125,7 +125,7 @@ TEST_F(TableEmptyingTest, PanelLayoutAndCover)
 
 TEST_F(TableEmptyingTest, PasswordIsAskedAtEveryUse)
 {
-    for (const QString &wrong : {"", "Brevolta", "brevolta "}) {
+    for (const QString &wrong : QStringList{"", "Brevolta", "brevolta "}) {
         dialogs.clear();
         unlock(wrong);
         EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Parola chiave non corretta!"});
@@ -197,8 +197,9 @@ TEST_F(TableEmptyingTest, EmptyingEverythingRestartsIdsAndKeepsCourseZero)
             continue;
         SCOPED_TRACE(t.table.toStdString());
         EXPECT_EQ(count(t.table), t.table == "F12CORSI" ? 1 : 0);
-        if (t.restart)
+        if (t.restart) {
             EXPECT_EQ(insertRow(t.table), 1);
+        }
     }
     EXPECT_EQ(select("select id, sigla_cso from f12corsi where id=0").value(0, "sigla_cso").toString(), "ZERO");
     EXPECT_EQ(count("f01ente"), 1);
