@@ -1,5 +1,6 @@
 #include "ListPrint.h"
 
+#include "BusyIndicator.h"
 #include "Dataset.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
@@ -40,7 +41,11 @@ bool stampaElenco(Tfrm_tabelle *form, const Dataset &dataset, const ElencoDaStam
 {
     if (dataset.isEmpty())
         return false;
-    const reports::PagedReport pages = reports::layoutReport(elencoReport(dataset, elenco, form->intestazione_ente));
+    reports::PagedReport pages;
+    {
+        BusyIndicator busy;
+        pages = reports::layoutReport(elencoReport(dataset, elenco, form->intestazione_ente));
+    }
     reports::showPreview(pages, form);
     return true;
 }

@@ -248,6 +248,25 @@ TEST_F(DocentiPageTest, SearchButtonOpensTheTrainersSearch)
     EXPECT_EQ(dm->t_doc.recordCount(), 1);
 }
 
+TEST_F(DocentiPageTest, PrintedNameCarriedEvenWhenASearchMovedTheList)
+{
+    add("Rossi", "Mario");
+    add("Bianchi", "Luca");
+    const QVariant rossi = idOf("Rossi");
+    dm->query.run("INSERT INTO f20orario (data, id_cor, h4_id_tut, h4_de_tut) VALUES ('2024-03-04', 1, ?, 'Rossi Mario')",
+                  {rossi});
+    load(rossi);
+    // the search leaves the list on another trainer, whose printed name is the new one
+    press("AdvGlowButton24");
+    type("edt_cosa", "bianchi");
+    press("btn_avvia_cerca");
+    ASSERT_EQ(dm->t_doc.text("nominativo"), "Bianchi Luca");
+    type("edt_nome_sta", "Bianchi Luca");
+    save();
+    EXPECT_EQ(frm_tabelle->sigla_cambiata, "S");
+    EXPECT_EQ(select("select h4_de_tut from f20orario").value(0, "h4_de_tut").toString(), "Bianchi Luca");
+}
+
 TEST_F(DocentiPageTest, DeleteListsTheTablesThatUseTheTrainer)
 {
     const QString head = "Formatore non eliminabile in quanto già associato alle tabelle:\r";
