@@ -15,11 +15,11 @@
 #include "DosDateTime.h"
 #include "FileAttributes.h"
 #include "ProgramPaths.h"
+#include "ReplacingFile.h"
 #include "RestorePath.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Pending {
     QString target;  // where it is written
     qint32 date = 0;
     qint64 size = 0;
-    std::unique_ptr<QSaveFile> file; // uncommitted data is removed with it
+    std::unique_ptr<ReplacingFile> file; // uncommitted data is removed with it
 };
 
 enum class Step { Ok, Stop };
@@ -162,8 +162,8 @@ private:
         QDir().mkpath(folder);
         if (!QFileInfo(folder).isDir())
             return Step::Ok;
-        pending->file = std::make_unique<QSaveFile>(*target);
-        if (!pending->file->open(QIODevice::WriteOnly)) {
+        pending->file = std::make_unique<ReplacingFile>(*target);
+        if (!pending->file->open()) {
             c.fail(beReadFile);
             return Step::Stop;
         }
@@ -250,7 +250,7 @@ private:
             const int length = slot.passThrough ? slot.inLength : slot.outLength;
             pending->size += length;
             if (action == Pending::Write) {
-                if (pending->file->write(data, length) != length) {
+                if (pending->file->device().write(data, length) != length) {
                     c.fail(beReadFile);
                     pipeline.discard();
                     return;
@@ -300,8 +300,8 @@ private:
             return;
         ++c.written;
         if (c.OnFileRestored)
-            c.OnFileRestored(c, entry->target, *entry->file);
-        fileattr::setFileAge(*entry->file, entry->date);
+            c.OnFileRestored(c, entry->target, entry->file->device());
+        fileattr::setFileAge(entry->file->device(), entry->date);
         if (!entry->file->commit())
             c.fail(beReadFile);
     }

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -96,6 +97,14 @@ TEST(RestoreModes, ExistingPermissionsAreKept)
     ASSERT_TRUE(r.component.Restore(dir.path() + "/a.bck", dir.path() + "/out"));
     EXPECT_EQ(readFile(restored), "nuovo");
     EXPECT_EQ(QFile::permissions(restored) & 0x7777, permissions & 0x7777);
+
+    // A new file gets the usual permissions, not those of a temporary file.
+    const mode_t mask = ::umask(027);
+    ASSERT_TRUE(r.component.Restore(dir.path() + "/a.bck", dir.path() + "/nuova"));
+    ::umask(mask);
+    EXPECT_EQ(QFile::permissions(dir.path() + "/nuova/script.sh") & 0x7777,
+              (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser |
+               QFile::WriteUser) & 0x7777);
 }
 
 TEST(RestoreTargets, NamesLeavingTheTargetAreRefused)
