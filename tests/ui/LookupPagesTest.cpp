@@ -94,6 +94,7 @@ TEST_F(LookupPagesTest, Delete)
     };
     for (const DeleteCase &c : cases) {
         SCOPED_TRACE(c.name);
+        dm->fine_blocco("1"); // a refused delete keeps the record loaded
         for (const char *t : {"f15obiettivi", "f13rip_ud", "f10festivi", "f19note", "f06agenzie", "f14tutor",
                               "f12corsi WHERE id<>0", "f02strutture"})
             dm->query.run(QStringLiteral("DELETE FROM ") + t);
