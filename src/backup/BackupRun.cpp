@@ -109,7 +109,8 @@ private:
             c.fail(beWriteArchive);
             return false;
         }
-        if (!out.openVolume(archiveName, toStream ? c.writeDevice : nullptr) ||
+        if ((toStream && !c.writeDevice) ||
+            !out.openVolume(archiveName, toStream ? c.writeDevice : nullptr) ||
             !writeHeader(int(entries.size()) - (c.fileIds ? 1 : 0))) {
             c.fail(beWriteArchive);
             return false;
@@ -235,7 +236,8 @@ private:
             return writeFailed();
         if (!c.askForDisk(volume))
             return false;
-        if (!out.openVolume(archive::volumeFileName(archiveName, volume),
+        if ((toStream && !c.writeDevice) ||
+            !out.openVolume(archive::volumeFileName(archiveName, volume),
                             toStream ? c.writeDevice : nullptr) ||
             !out.write(archive::DataMark))
             return writeFailed();

@@ -284,7 +284,8 @@ private:
             if (!c.askForDisk(volume))
                 return;
         } while (!fromStream && !QFileInfo(path).isFile());
-        if (!in.openVolume(path, fromStream ? c.readDevice : nullptr))
+        if ((fromStream && !c.readDevice) ||
+            !in.openVolume(path, fromStream ? c.readDevice : nullptr))
             return archiveUnreadable();
         decodeChunks();
     }

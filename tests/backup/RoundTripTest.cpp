@@ -203,6 +203,20 @@ TEST(Events, RestoreVetoAndFileRestoredSeeTheTarget)
     EXPECT_EQ(readFile(dir.path() + "/out/b.txt"), "beta");
 }
 
+TEST(Streams, WithoutADeviceNothingIsWritten)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/s.bin", "dati");
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    RecordingComponent r;
+    EXPECT_FALSE(r.component.Backup({dir.path() + "/s.bin"}, TBackupFile::StreamName));
+    EXPECT_FALSE(r.component.Restore(TBackupFile::StreamName, dir.path() + "/out"));
+    QDir::setCurrent(saved);
+    EXPECT_EQ(r.errors, QList<int>{beWriteArchive});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"s.bin"});
+}
+
 TEST(Streams, BackupAndRestoreThroughOwnerDevices)
 {
     QTemporaryDir dir;
