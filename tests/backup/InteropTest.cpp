@@ -81,8 +81,8 @@ TEST_F(Interop, ArchivesOfTheIndependentWriterRestoreBitExactly)
     const QString archiveName = dir.path() + "/windows.bck";
     const QStringList stored = {"c:\\quadrivo\\database\\orario.fdb", "c:\\quadrivo\\database\\vuoto.txt",
                                 "c:\\quadrivo\\loghi\\logo.bin", "d:\\altro\\esatto.bin"};
-    for (const QString &level : {"0", "1", "6", "9"}) {
-        for (const QString &maxSize : {"0", "200000"}) {
+    for (const QString level : {"0", "1", "6", "9"}) {
+        for (const QString maxSize : {"0", "200000"}) {
             SCOPED_TRACE((level + " " + maxSize).toStdString());
             QStringList args{"write", archiveName, "--level", level, "--max-size", maxSize, "--file-id"};
             for (int i = 0; i < files.size(); ++i)

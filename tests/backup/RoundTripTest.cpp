@@ -60,8 +60,9 @@ TEST_P(RoundTrip, RestoresTheSameBytesAndDate)
     EXPECT_EQ(stored.name, source.toLower());
     EXPECT_EQ(stored.size, c.size);
     EXPECT_EQ(stored.fileDate, dosdate::pack(OldDate));
-    if (c.fileId)
+    if (c.fileId) {
         EXPECT_EQ(listing.entries.first().name, "FILE:LIST");
+    }
 
     const QString target = dir.path() + "/Ripristino";
     r.component.setRestoreFullPath(false);
@@ -129,8 +130,9 @@ TEST(ArchiveLayout, ChunksSplitAt16384AndShortChunkIsStoredRaw)
         const QList<ChunkRecord> chunks = chunkRecords(readFile(archiveName), true);
         ASSERT_EQ(chunks.size(), expected);
         EXPECT_GT(chunks[0].length, 0); // compressed
-        if (expected == 2)
+        if (expected == 2) {
             EXPECT_EQ(chunks[1].length, -1); // one byte, raw
+        }
     }
 }
 

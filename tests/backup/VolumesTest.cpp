@@ -54,16 +54,18 @@ TEST_F(Volumes, NoChunkStartsInTheReserveAndTheContinuationRestores)
             const QByteArray bytes = readFile(volumes[i]);
             EXPECT_LE(bytes.size(), maxSize);
             const QList<ChunkRecord> chunks = chunkRecords(bytes, i == 0);
-            if (i > 0) // a continuation volume always takes a chunk
+            if (i > 0) { // a continuation volume always takes a chunk
                 EXPECT_FALSE(chunks.isEmpty());
+            }
             for (const ChunkRecord &chunk : chunks)
                 EXPECT_LT(chunk.offset, maxSize - archive::VolumeReserve);
             if (i > 0) {
                 EXPECT_EQ(r.disks[i - 1], i);
                 EXPECT_TRUE(bytes.startsWith(QByteArray("EC2\0", 4)));
             }
-            if (i + 1 < volumes.size())
+            if (i + 1 < volumes.size()) {
                 EXPECT_TRUE(bytes.endsWith(archive::nextDiskName(i + 1)));
+            }
         }
 
         const QString target = dir.path() + "/out";
