@@ -156,3 +156,28 @@ TEST(ChunkCodec, InflateAcceptsOnlyOneCompleteSmallStream)
     EXPECT_FALSE(inflater.inflate(fits.constData(), int(fits.size()) - 1, out, outLength));
     EXPECT_FALSE(inflater.inflate("garbage!", 8, out, outLength));
 }
+
+TEST(Component, PublishedPropertiesByTheirNames)
+{
+    TBackupFile component;
+    EXPECT_EQ(component.property("Version").toString(), "5.00");
+    component.setProperty("Version", "6.00");
+    EXPECT_EQ(component.property("Version").toString(), "5.00");
+
+    EXPECT_FALSE(component.property("SetArchiveFlag").toBool());
+    EXPECT_TRUE(component.setProperty("BackupMode", QVariant::fromValue(TBackupFile::bmIncremental)));
+    EXPECT_TRUE(component.property("SetArchiveFlag").toBool());
+    EXPECT_TRUE(component.property("RestoreFullPath").toBool());
+    EXPECT_TRUE(component.property("SaveFileID").toBool());
+    EXPECT_EQ(component.property("MaxSize").toLongLong(), 0);
+    EXPECT_TRUE(component.setProperty("BackupTitle", "Database"));
+    EXPECT_EQ(component.backupTitle(), "Database");
+
+    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clFastest), 1);
+    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clNone), 0);
+    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clDefault), -1);
+    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clMax), 9);
+    for (int code = 1; code <= 7; ++code)
+        EXPECT_FALSE(backupErrorText(code).isEmpty());
+    EXPECT_EQ(backupErrorText(7), "Impossibile creare file temporaneo per salvare il file IDs");
+}
