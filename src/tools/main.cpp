@@ -1,6 +1,8 @@
 // quadrivo-admin: the administrator's command line.
 
 #include "AdminCommands.h"
+#include "DatabaseArchiveCommands.h"
+#include "backup_commands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,7 +15,17 @@ void usage(QTextStream &s)
 {
     s << "Uso: quadrivo-admin COMANDO [ARGOMENTI]\n"
          "  create-db PERCORSO        crea un database nuovo con lo schema attuale\n"
-         "  upgrade CONNESSIONE       porta il database allo schema attuale\n";
+         "  upgrade CONNESSIONE       porta il database allo schema attuale\n"
+         "  backup ARCHIVIO FILE-O-MODELLO... [--max-size BYTE] [--level fastest|none|default|max]\n"
+         "         [--title TITOLO] [--no-file-id] [--incremental]\n"
+         "                            archivia file\n"
+         "  backup-db CONNESSIONE ARCHIVIO\n"
+         "                            copia il database in uso (sotto il blocco di backup del server)\n"
+         "  restore ARCHIVIO [--target CARTELLA] [--mode all|no-overwrite|newer|existing|existing-newer]\n"
+         "         [--no-full-path]   ripristina i file di un archivio\n"
+         "  restore-db ARCHIVIO CONNESSIONE\n"
+         "                            sostituisce il database con quello dell'archivio\n"
+         "  list ARCHIVIO             titolo, totale e file di un archivio\n";
 }
 
 } // namespace
@@ -30,6 +42,11 @@ int main(int argc, char *argv[])
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
         {QStringLiteral("create-db"), adminCreateDb},
         {QStringLiteral("upgrade"), adminUpgrade},
+        {QStringLiteral("backup"), adminBackup},
+        {QStringLiteral("backup-db"), adminBackupDb},
+        {QStringLiteral("restore"), adminRestore},
+        {QStringLiteral("restore-db"), adminRestoreDb},
+        {QStringLiteral("list"), adminList},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

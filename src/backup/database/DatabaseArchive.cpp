@@ -178,9 +178,14 @@ bool restore(TBackupFile &archiver, const QString &archive, const QString &datab
     const auto savedEvent = archiver.OnRestoreFile;
     const bool savedFullPath = archiver.restoreFullPath();
     const auto savedMode = archiver.restoreMode();
+    // Only the database's entry is written; the event names the file
+    // about to be written (its stored name put under the work folder).
+    QString entryBase = entry;
+    entryBase.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    entryBase = entryBase.section(QLatin1Char('/'), -1);
     QString written;
     archiver.OnRestoreFile = [&](TBackupFile &sender, const QString &name, qint32 fa, bool &doRestore) {
-        doRestore = name == entry && written.isEmpty();
+        doRestore = QFileInfo(name).fileName() == entryBase && written.isEmpty();
         if (doRestore && savedEvent)
             savedEvent(sender, name, fa, doRestore);
         if (doRestore)
