@@ -1,6 +1,7 @@
 #include "Tfrm_menu.h"
 
 #include "ApplicationObjects.h"
+#include "BackupActions.h"
 #include "HostInfo.h"
 #include "MenuBars.h"
 #include "MenuPictures.h"
@@ -136,6 +137,12 @@ void Tfrm_menu::v_svuotaClick()
     pnl_svuota_tab->apri();
 }
 
-void Tfrm_menu::v_copiaClick() {}
+void Tfrm_menu::v_copiaClick()
+{
+    copiaDatabase(this, serverMarker());
+}
 
-void Tfrm_menu::Ripristino1Click() {}
+void Tfrm_menu::Ripristino1Click()
+{
+    ripristinaDatabase(this, serverMarker());
+}
