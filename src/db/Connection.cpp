@@ -40,32 +40,25 @@ Connection::~Connection()
 
 void Connection::attach(const QString &database, const ConnectParams &params)
 {
-    detach();
-    const QByteArray name = database.toUtf8();
-    m_attachment = api::call([&](ThrowStatusWrapper &status) {
-        IXpbBuilder *dpb = makeDpb(status, params, false);
-        try {
-            IAttachment *att = api::provider()->attachDatabase(
-                &status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
-            dpb->dispose();
-            return att;
-        } catch (...) {
-            dpb->dispose();
-            throw;
-        }
-    });
-    m_database = database;
+    open(database, params, false);
 }
 
 void Connection::create(const QString &database, const ConnectParams &params)
 {
+    open(database, params, true);
+}
+
+void Connection::open(const QString &database, const ConnectParams &params, bool creating)
+{
     detach();
     const QByteArray name = database.toUtf8();
     m_attachment = api::call([&](ThrowStatusWrapper &status) {
-        IXpbBuilder *dpb = makeDpb(status, params, true);
+        IXpbBuilder *dpb = makeDpb(status, params, creating);
         try {
-            IAttachment *att = api::provider()->createDatabase(
-                &status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+            const unsigned length = dpb->getBufferLength(&status);
+            const unsigned char *buffer = dpb->getBuffer(&status);
+            IAttachment *att = creating ? api::provider()->createDatabase(&status, name.constData(), length, buffer)
+                                        : api::provider()->attachDatabase(&status, name.constData(), length, buffer);
             dpb->dispose();
             return att;
         } catch (...) {

@@ -40,6 +40,8 @@ public:
     Firebird::IAttachment *handle() const { return m_attachment; }
 
 private:
+    void open(const QString &database, const ConnectParams &params, bool creating);
+
     Firebird::IAttachment *m_attachment = nullptr;
     QString m_database;
 };
