@@ -99,6 +99,12 @@ void Tfrm_menu::showEvent(QShowEvent *event)
     placePanels();
     dm->filtro_corsi = QStringLiteral("N");
     dm->imposta_sql_comuni();
+    // One line for whoever started the program from a terminal or a script.
+    static bool announced = false;
+    if (!announced) {
+        announced = true;
+        qInfo("Quadrivo: menu generale aperto (%s)", qUtf8Printable(dm->databaseName));
+    }
 }
 
 void Tfrm_menu::resizeEvent(QResizeEvent *event)
