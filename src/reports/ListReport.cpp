@@ -36,17 +36,17 @@ std::vector<std::pair<qreal, qreal>> columnSpans(const std::vector<ListColumn> &
     return spans;
 }
 
-Band pageHeader(const ListReportSpec &spec, qreal width)
+Band pageHeader(const ListReportSpec &definition, qreal width)
 {
     Band band(list::pageHeader, headerHeight);
     band.add(Item::makeBox(QStringLiteral("cornice"), QRectF(0, 0, width, frameHeight)).framed());
     const qreal side = 32;
-    band.add(Item::makeText(list::heading, QRectF(side, 1, width - 2 * side, 13), spec.heading)
+    band.add(Item::makeText(list::heading, QRectF(side, 1, width - 2 * side, 13), definition.heading)
                  .bold()
                  .size(10)
                  .wrap()
                  .align(Qt::AlignCenter));
-    band.add(Item::makeText(list::title, QRectF(side, 14, width - 2 * side, 7), spec.title)
+    band.add(Item::makeText(list::title, QRectF(side, 14, width - 2 * side, 7), definition.title)
                  .bold()
                  .size(12)
                  .align(Qt::AlignCenter));
@@ -57,13 +57,13 @@ Band pageHeader(const ListReportSpec &spec, qreal width)
     return band;
 }
 
-Band columnTitles(const ListReportSpec &spec, qreal width)
+Band columnTitles(const ListReportSpec &definition, qreal width)
 {
     Band band(list::columnTitles, titleRowHeight);
     band.stretch = true;
-    const auto spans = columnSpans(spec.columns, width);
-    for (size_t i = 0; i < spec.columns.size(); ++i) {
-        const ListColumn &c = spec.columns[i];
+    const auto spans = columnSpans(definition.columns, width);
+    for (size_t i = 0; i < definition.columns.size(); ++i) {
+        const ListColumn &c = definition.columns[i];
         band.add(Item::makeText(QStringLiteral("titolo_") + c.field,
                                 QRectF(spans[i].first, 0, spans[i].second, titleRowHeight), c.title)
                      .bold()
@@ -76,14 +76,14 @@ Band columnTitles(const ListReportSpec &spec, qreal width)
     return band;
 }
 
-Band detail(const ListReportSpec &spec, qreal width)
+Band detail(const ListReportSpec &definition, qreal width)
 {
     Band band(list::detail, detailHeight);
     band.stretch = true;
     band.add(Item::makeLine(QStringLiteral("riga_sopra"), QPointF(0, 0), QPointF(width, 0)));
-    const auto spans = columnSpans(spec.columns, width);
-    for (size_t i = 0; i < spec.columns.size(); ++i) {
-        const ListColumn &c = spec.columns[i];
+    const auto spans = columnSpans(definition.columns, width);
+    for (size_t i = 0; i < definition.columns.size(); ++i) {
+        const ListColumn &c = definition.columns[i];
         band.add(Item::makeField(c.field, QRectF(spans[i].first, 0, spans[i].second, detailHeight), c.field)
                      .size(listFontSize)
                      .wrap()
@@ -95,27 +95,27 @@ Band detail(const ListReportSpec &spec, qreal width)
     return band;
 }
 
-Band pageFooter(const ListReportSpec &spec, qreal width)
+Band pageFooter(const ListReportSpec &definition, qreal width)
 {
     Band band(list::pageFooter, footerHeight);
-    band.add(Item::makeText(list::legend, QRectF(0, 1, width, footerHeight - 1), spec.legend)
+    band.add(Item::makeText(list::legend, QRectF(0, 1, width, footerHeight - 1), definition.legend)
                  .size(listFontSize));
     return band;
 }
 
 } // namespace
 
-Report listReport(const ListReportSpec &spec, std::shared_ptr<const DataSource> rows)
+Report listReport(const ListReportSpec &definition, std::shared_ptr<const DataSource> rows)
 {
-    const qreal width = spec.format.contentWidth();
+    const qreal width = definition.format.contentWidth();
     Report report;
-    report.name = spec.name;
-    report.format = spec.format;
+    report.name = definition.name;
+    report.format = definition.format;
     report.data = std::move(rows);
-    report.pageHeader = pageHeader(spec, width);
-    report.columnHeader = columnTitles(spec, width);
-    report.body.detail = detail(spec, width);
-    report.pageFooter = pageFooter(spec, width);
+    report.pageHeader = pageHeader(definition, width);
+    report.columnHeader = columnTitles(definition, width);
+    report.body.detail = detail(definition, width);
+    report.pageFooter = pageFooter(definition, width);
     return report;
 }
 

@@ -41,7 +41,7 @@ inline const QString pageNumber = QStringLiteral("q_pag");
 inline const QString legend = QStringLiteral("q_legenda");
 } // namespace list
 
-Report listReport(const ListReportSpec &spec, std::shared_ptr<const DataSource> rows);
+Report listReport(const ListReportSpec &definition, std::shared_ptr<const DataSource> rows);
 
 // A band closing a group of a list: grey background, the caption at the
 // left and, in bold red, the item valueItem that a callback fills.

@@ -25,13 +25,13 @@ const QImage &measureDevice()
 
 } // namespace
 
-QFont qtFont(const FontSpec &spec, qreal pointSize)
+QFont qtFont(const FontSpec &definition, qreal pointSize)
 {
-    QFont font(spec.family);
+    QFont font(definition.family);
     font.setPointSizeF(pointSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(definition.bold);
+    font.setItalic(definition.italic);
+    font.setUnderline(definition.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

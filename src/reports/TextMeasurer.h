@@ -26,7 +26,7 @@ public:
 
 // The Qt font for a FontSpec, at the given point size (callers scale it for
 // their device); unhinted, so widths scale with the size.
-QFont qtFont(const FontSpec &spec, qreal pointSize);
+QFont qtFont(const FontSpec &definition, qreal pointSize);
 
 // Flags for QPainter::drawText and QFontMetricsF::boundingRect.
 int textFlags(const Item &item);

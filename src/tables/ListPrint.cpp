@@ -28,9 +28,9 @@ QVariant DatasetRows::value(int row, const QString &field) const
 
 reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &elenco, const QString &heading)
 {
-    reports::ListReportSpec spec = elenco.spec;
-    spec.heading = heading;
-    reports::Report report = reports::listReport(spec, std::make_shared<DatasetRows>(dataset));
+    reports::ListReportSpec definition = elenco.definition;
+    definition.heading = heading;
+    reports::Report report = reports::listReport(definition, std::make_shared<DatasetRows>(dataset));
     if (!elenco.headingItem.isEmpty() && report.pageHeader)
         if (reports::Item *item = report.pageHeader->find(reports::list::heading))
             item->name = elenco.headingItem;

@@ -29,7 +29,7 @@ private:
 // What a page prints: the report's layout and the name its heading label
 // carries in this report (e.g. "q_ente3").
 struct ElencoDaStampare {
-    reports::ListReportSpec spec;
+    reports::ListReportSpec definition;
     QString headingItem;
 };
 

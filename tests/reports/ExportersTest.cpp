@@ -18,12 +18,12 @@ const QString hostile = QStringLiteral("<script>alert('x')</script> & \"q\" {\\p
 
 PagedReport listOf(const QList<QVariantList> &rows, const QString &name = QStringLiteral("Elenco"))
 {
-    ListReportSpec spec;
-    spec.name = name;
-    spec.title = QStringLiteral("TITOLO");
-    spec.heading = QStringLiteral("Ente\nVia Roma 1");
-    spec.columns = {{"Nome", "nome", 1}, {"Note", "note", 3}};
-    return layoutFixed(listReport(spec, table({"nome", "note"}, rows)));
+    ListReportSpec definition;
+    definition.name = name;
+    definition.title = QStringLiteral("TITOLO");
+    definition.heading = QStringLiteral("Ente\nVia Roma 1");
+    definition.columns = {{"Nome", "nome", 1}, {"Note", "note", 3}};
+    return layoutFixed(listReport(definition, table({"nome", "note"}, rows)));
 }
 
 PagedReport pagesOfRows(int n)

@@ -13,14 +13,14 @@ namespace {
 
 ListReportSpec trainersSpec()
 {
-    ListReportSpec spec;
-    spec.name = QStringLiteral("Elenco Docenti");
-    spec.title = QStringLiteral("ELENCO FORMATORI");
-    spec.heading = QStringLiteral("Ente \"EF\"  -  Roma (RM)\nVia Roma 1 - Tel. 06 123");
-    spec.columns = {{"Cognome", "cognome", 2},   {"Nome", "nome", 2},        {"Sigla", "sigla", 1, Qt::AlignHCenter},
+    ListReportSpec definition;
+    definition.name = QStringLiteral("Elenco Docenti");
+    definition.title = QStringLiteral("ELENCO FORMATORI");
+    definition.heading = QStringLiteral("Ente \"EF\"  -  Roma (RM)\nVia Roma 1 - Tel. 06 123");
+    definition.columns = {{"Cognome", "cognome", 2},   {"Nome", "nome", 2},        {"Sigla", "sigla", 1, Qt::AlignHCenter},
                     {"Note", "note", 3},         {"Residenza", "luogo_residenza", 2},
                     {"Telefono", "telefono", 2}, {"E-Mail", "email", 3}};
-    return spec;
+    return definition;
 }
 
 std::shared_ptr<RowTable> trainers(int n)
@@ -111,11 +111,11 @@ TEST(ListReport, FramedHeaderFramedTitlesAndRuledRowsSpanThePrintableWidth)
 
 TEST(ListReport, LongNotesGrowTheirRowAndItsRules)
 {
-    ListReportSpec spec = trainersSpec();
+    ListReportSpec definition = trainersSpec();
     auto data = table({"cognome", "nome", "sigla", "note", "luogo_residenza", "telefono", "email"},
                       {{"A", "B", "C", QString(200, QLatin1Char('x')).replace(QLatin1String("xxxxx"), QLatin1String("xxxx ")), "R", "T", "E"},
                        {"D", "E", "F", QVariant(), "R", "T", "E"}});
-    const PagedReport paged = layoutFixed(listReport(spec, data));
+    const PagedReport paged = layoutFixed(listReport(definition, data));
     const PlacedBand &tall = paged.pages[0].bands[2];
     const PlacedBand &plain = paged.pages[0].bands[3];
     EXPECT_GT(tall.rect.height(), 20.0);
@@ -125,23 +125,23 @@ TEST(ListReport, LongNotesGrowTheirRowAndItsRules)
 
 TEST(ListReport, LegendPrintsInThePageFooter)
 {
-    ListReportSpec spec = trainersSpec();
-    spec.legend = QStringLiteral("[N]  =  NON DISPONIBILE");
-    const PagedReport paged = layoutFixed(listReport(spec, trainers(1)));
-    EXPECT_EQ(paged.pages[0].bands.back().items.front().text, spec.legend);
+    ListReportSpec definition = trainersSpec();
+    definition.legend = QStringLiteral("[N]  =  NON DISPONIBILE");
+    const PagedReport paged = layoutFixed(listReport(definition, trainers(1)));
+    EXPECT_EQ(paged.pages[0].bands.back().items.front().text, definition.legend);
 }
 
 // The modules list: a new page per course after the first, and after the
 // last module of each course a grey total "hours so far / course hours".
 TEST(ListReport, GroupedListWithTotalsAndPagePerCourse)
 {
-    ListReportSpec spec;
-    spec.name = QStringLiteral("Elenco Moduli");
-    spec.title = QStringLiteral("ELENCO MODULI");
-    spec.columns = {{"Sigla", "sigla", 1}, {"Sigla Corso", "sigla_corso", 1}, {"Ore Prev.", "ore_previste", 1, Qt::AlignHCenter}};
+    ListReportSpec definition;
+    definition.name = QStringLiteral("Elenco Moduli");
+    definition.title = QStringLiteral("ELENCO MODULI");
+    definition.columns = {{"Sigla", "sigla", 1}, {"Sigla Corso", "sigla_corso", 1}, {"Ore Prev.", "ore_previste", 1, Qt::AlignHCenter}};
     auto modules = table({"sigla", "sigla_corso", "ore_previste", "id_cor", "hprev_corso"},
                          {{"M1", "C1", 60, 1, 100}, {"M2", "C1", 30, 1, 100}, {"M3", "C2", 20, 2, 50}});
-    Report report = listReport(spec, modules);
+    Report report = listReport(definition, modules);
     Band total = listTotalBand(QStringLiteral("tot_mod"), QStringLiteral("Tot. ore previste Moduli"),
                                QStringLiteral("q_tot_ore_mod"));
     total.beforePrint = [](PrintContext &ctx) {

@@ -20,15 +20,15 @@ namespace {
 
 PagedReport listWithRows(int n)
 {
-    ListReportSpec spec;
-    spec.name = QStringLiteral("Elenco Strutture");
-    spec.title = QStringLiteral("ELENCO STRUTTURE / AULE");
-    spec.heading = QStringLiteral("Ente di prova\nVia Roma 1");
-    spec.columns = {{"Descrizione Struttura", "descrizione", 3}, {"Sigla", "sigla", 1}};
+    ListReportSpec definition;
+    definition.name = QStringLiteral("Elenco Strutture");
+    definition.title = QStringLiteral("ELENCO STRUTTURE / AULE");
+    definition.heading = QStringLiteral("Ente di prova\nVia Roma 1");
+    definition.columns = {{"Descrizione Struttura", "descrizione", 3}, {"Sigla", "sigla", 1}};
     QList<QVariantList> rows;
     for (int i = 1; i <= n; ++i)
         rows.append({QStringLiteral("Aula %1 è grande").arg(i), QStringLiteral("A%1").arg(i)});
-    return layoutReport(listReport(spec, table({"descrizione", "sigla"}, rows)));
+    return layoutReport(listReport(definition, table({"descrizione", "sigla"}, rows)));
 }
 
 QByteArray readAll(const QString &path)

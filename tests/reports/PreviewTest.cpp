@@ -20,15 +20,15 @@ namespace {
 
 PagedReport threePages()
 {
-    ListReportSpec spec;
-    spec.name = QStringLiteral("Elenco Docenti");
-    spec.title = QStringLiteral("ELENCO FORMATORI");
-    spec.heading = QStringLiteral("Ente");
-    spec.columns = {{"Cognome", "cognome", 1}};
+    ListReportSpec definition;
+    definition.name = QStringLiteral("Elenco Docenti");
+    definition.title = QStringLiteral("ELENCO FORMATORI");
+    definition.heading = QStringLiteral("Ente");
+    definition.columns = {{"Cognome", "cognome", 1}};
     QList<QVariantList> rows;
     for (int i = 1; i <= 60; ++i)
         rows.append({QStringLiteral("Cognome%1").arg(i)});
-    return layoutFixed(listReport(spec, table({"cognome"}, rows)));
+    return layoutFixed(listReport(definition, table({"cognome"}, rows)));
 }
 
 class Preview : public ::testing::Test {

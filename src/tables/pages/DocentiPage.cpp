@@ -238,9 +238,9 @@ QString DocentiPage::listQuery()
 ElencoDaStampare DocentiPage::elencoFormatori()
 {
     ElencoDaStampare elenco;
-    elenco.spec.name = QStringLiteral("Elenco Docenti");
-    elenco.spec.title = QStringLiteral("ELENCO FORMATORI");
-    elenco.spec.columns = {
+    elenco.definition.name = QStringLiteral("Elenco Docenti");
+    elenco.definition.title = QStringLiteral("ELENCO FORMATORI");
+    elenco.definition.columns = {
         {QStringLiteral("Cognome"), QStringLiteral("cognome"), 3},
         {QStringLiteral("Nome"), QStringLiteral("nome"), 3},
         {QStringLiteral("Sigla"), QStringLiteral("sigla"), 1.2},

@@ -141,9 +141,9 @@ QString StrutturePage::listQuery()
 ElencoDaStampare StrutturePage::elencoStrutture()
 {
     ElencoDaStampare elenco;
-    elenco.spec.name = QStringLiteral("Elenco Strutture");
-    elenco.spec.title = QStringLiteral("ELENCO STRUTTURE / AULE");
-    elenco.spec.columns = {
+    elenco.definition.name = QStringLiteral("Elenco Strutture");
+    elenco.definition.title = QStringLiteral("ELENCO STRUTTURE / AULE");
+    elenco.definition.columns = {
         {QStringLiteral("Descrizione Struttura"), QStringLiteral("descrizione_struttura"), 5},
         {QStringLiteral("Sigla"), QStringLiteral("sigla"), 2},
         {QStringLiteral("Località"), QStringLiteral("localita"), 3},
