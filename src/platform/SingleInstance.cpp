@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <unistd.h>
+
 namespace {
 
 QLocalServer *registration = nullptr;
@@ -62,7 +64,9 @@ QString instanceName(const QString &programPath)
     QString path = programPath;
     path.remove('\\');
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("quadrivo-%1").arg(QString::fromLatin1(hash));
+    // One place per user, as a desktop session: another user's copy (or the
+    // socket it left behind) never stands in the way.
+    return QStringLiteral("quadrivo-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
 
 bool guard_single_instance(QWidget *window, int max_instances)

@@ -6,6 +6,7 @@
 #include "TBackupFile.h"
 
 #include <QProcess>
+#include <unistd.h>
 #include <atomic>
 #include <thread>
 
@@ -178,6 +179,8 @@ TEST(DatabaseArchiveServerTest, RestoreThroughTheServer)
     const QString server = testServer();
     if (server.isEmpty())
         GTEST_SKIP() << "QUADRIVO_TEST_SERVER not set";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the server's database files can be copied and replaced by root only";
     const QString port = server.section('/', 1);
     QTemporaryDir dir;
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner

@@ -92,6 +92,10 @@ bool backup(const QString &database, const fb::ConnectParams &params, TBackupFil
     QString path;
     if (!localFile(database, path, error))
         return false;
+    if (!QFileInfo(path).isReadable()) {
+        error = QStringLiteral("Il file del database %1 non esiste o non è leggibile da questo utente.").arg(path);
+        return false;
+    }
     fb::Connection c;
     try {
         fb::connectDatabase(c, database, params);
@@ -170,6 +174,10 @@ bool restore(TBackupFile &archiver, const QString &archive, const QString &datab
     }
 
     QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!QFileInfo(QFileInfo(target).absolutePath()).isWritable()) {
+        error = QStringLiteral("La cartella di %1 non è scrivibile da questo utente.").arg(target);
+        return false;
+    }
     QTemporaryDir work(QFileInfo(target).absolutePath() + QStringLiteral("/.ripristino-XXXXXX"));
     if (!work.isValid()) {
         error = QStringLiteral("Impossibile creare una cartella temporanea accanto a %1").arg(target);
