@@ -2,6 +2,7 @@
 
 #include "ApplicationObjects.h"
 #include "BusyIndicator.h"
+#include "Connector.h"
 #include "DefaultDialogs.h"
 #include "DialogService.h"
 #include "QuadrivoApplication.h"
@@ -15,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     blockTerminationSignals();
+    fb::prepareEmbeddedLockFolder();
     QuadrivoApplication app(argc, argv);
 
     QCommandLineParser parser;

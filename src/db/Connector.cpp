@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -134,6 +135,25 @@ ConnectedVia connectDatabase(Connection &connection, const QString &database,
     server.embedded = false;
     connection.attach(address.remoteName(), server);
     return ConnectedVia::Server;
+}
+
+} // namespace fb
+
+namespace fb {
+
+void prepareEmbeddedLockFolder()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QByteArray shared = "/tmp/firebird";
+    if (::access(shared.constData(), F_OK) != 0 || ::access(shared.constData(), W_OK | X_OK) == 0)
+        return;
+    QByteArray base = qgetenv("XDG_RUNTIME_DIR");
+    if (base.isEmpty())
+        base = "/tmp";
+    const QByteArray own = base + "/quadrivo-firebird-" + QByteArray::number(::getuid());
+    ::mkdir(own.constData(), 0700);
+    qputenv("FIREBIRD_LOCK", own);
 }
 
 } // namespace fb

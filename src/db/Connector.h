@@ -37,3 +37,13 @@ ConnectedVia connectDatabase(Connection &connection, const QString &database,
 bool portAnswers(const QString &host, int port, int timeoutMs);
 
 } // namespace fb
+
+namespace fb {
+
+// The embedded engine keeps its lock files in /tmp/firebird, which belongs to
+// the server's group once the server is installed. For a user who cannot
+// write there, FIREBIRD_LOCK is pointed at a folder of that user's own
+// (unless it is set already). Call before the first connection.
+void prepareEmbeddedLockFolder();
+
+} // namespace fb

@@ -1,6 +1,7 @@
 // quadrivo-admin: the administrator's command line.
 
 #include "AdminCommands.h"
+#include "Connector.h"
 #include "DatabaseArchiveCommands.h"
 #include "backup_commands.h"
 
@@ -33,6 +34,7 @@ void usage(QTextStream &s)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    fb::prepareEmbeddedLockFolder();
     QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
