@@ -100,6 +100,14 @@ QString databasePassword()
     return env.isEmpty() ? value(kPasswordKey, defaultPassword()) : env;
 }
 
+fb::ConnectParams connectParams()
+{
+    fb::ConnectParams p;
+    p.user = databaseUser();
+    p.password = databasePassword();
+    return p;
+}
+
 bool checkEmptyingPassword(const QString &key)
 {
     const QString stored = value(kEmptyingKey, QString());

@@ -4,6 +4,8 @@
 // emptying (kept as a salted hash). QUADRIVO_DB_USER and
 // QUADRIVO_DB_PASSWORD override the file.
 
+#include "Connection.h"
+
 #include <QString>
 
 namespace AppSettings {
@@ -14,6 +16,8 @@ void ensureFile();
 
 QString databaseUser();
 QString databasePassword();
+// User and password of the database, as a connection takes them.
+fb::ConnectParams connectParams();
 
 // True when key is the table-emptying password.
 bool checkEmptyingPassword(const QString &key);

@@ -2,7 +2,6 @@
 
 ScriptedDialogs::ScriptedDialogs()
 {
-    previous = &dialogs();
     setDialogs(this);
 }
 

@@ -54,5 +54,4 @@ public:
 private:
     QVariant next();
     std::deque<QVariant> answers;
-    DialogService *previous = nullptr;
 };

@@ -223,8 +223,7 @@ bool Tfrm_avvia::runUpgrade()
 void Tfrm_avvia::bbt_avviaClick()
 {
     AppSettings::ensureFile();
-    dm->connectParams.user = AppSettings::databaseUser();
-    dm->connectParams.password = AppSettings::databasePassword();
+    dm->connectParams = AppSettings::connectParams();
 
     QString line;
     if (ConnectionSettings::exists()) {
@@ -303,8 +302,7 @@ void Tfrm_avvia::Label12Click()
 
 void Tfrm_avvia::Label5DblClick()
 {
-    dm->connectParams.user = AppSettings::databaseUser();
-    dm->connectParams.password = AppSettings::databasePassword();
+    dm->connectParams = AppSettings::connectParams();
     const std::optional<QString> line = ConnectionSettings::readFirstLine();
     dm->databaseName = line.value_or(QString());
     QString error;

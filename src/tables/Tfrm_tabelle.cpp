@@ -239,55 +239,46 @@ void Tfrm_tabelle::apriRicerca(const QString &kind, int top, int left)
     edt_cosa->setFocus();
 }
 
+void Tfrm_tabelle::riapriElencoRicerca(const QString &pattern)
+{
+    // The filter goes before the list's order; without a pattern, the full list.
+    const QString kind = lbl_cosa->text().toLower();
+    const QVariantList params = pattern.isEmpty() ? QVariantList() : QVariantList{pattern};
+    auto filter = [&](const QString &column) {
+        return pattern.isEmpty() ? QString() : QStringLiteral(" where lower(%1) like ? ").arg(column);
+    };
+    if (kind == QLatin1String("docente")) {
+        dm->t_doc.close();
+        dm->t_doc.setSql(dm->sql.sql_doc + filter(QStringLiteral("cogn_doc")) + QStringLiteral(" ORDER BY Cognome, Nome"),
+                         params);
+        dm->t_doc.open();
+        larghezze_colonne(QStringLiteral("t_doc"));
+    } else if (kind == QLatin1String("materia")) {
+        dm->t_mat.close();
+        dm->t_mat.setSql(dm->sql.sql_mat + filter(QStringLiteral("descr_mat")) + QStringLiteral(" ORDER BY Sigla"),
+                         params);
+        dm->t_mat.open();
+    } else if (kind == QLatin1String("obiettivo")) {
+        dm->t_obi.close();
+        dm->t_obi.setSql(QStringLiteral("select descr_ob AS Obiettivo, id from f15obiettivi ")
+                             + filter(QStringLiteral("descr_ob")) + QStringLiteral(" ORDER BY Obiettivo"),
+                         params);
+        dm->t_obi.open();
+    }
+}
+
 void Tfrm_tabelle::btn_avvia_cercaClick()
 {
     if (edt_cosa->text().isEmpty()) {
         dm->messaggio(QStringLiteral("Digitare la parola da cercare!"));
         return;
     }
-    const QString pattern = QStringLiteral("%") + edt_cosa->text().toLower() + QStringLiteral("%");
-    const QString kind = lbl_cosa->text().toLower();
-    if (kind == QLatin1String("docente")) {
-        dm->t_doc.close();
-        dm->t_doc.setSql(dm->sql.sql_doc + QStringLiteral(" where lower(cogn_doc) like ? ")
-                             + QStringLiteral(" ORDER BY Cognome, Nome"),
-                         {pattern});
-        dm->t_doc.open();
-        larghezze_colonne(QStringLiteral("t_doc"));
-    } else if (kind == QLatin1String("materia")) {
-        dm->t_mat.close();
-        dm->t_mat.setSql(dm->sql.sql_mat + QStringLiteral(" where lower(descr_mat) like ? ")
-                             + QStringLiteral(" ORDER BY Sigla"),
-                         {pattern});
-        dm->t_mat.open();
-    } else if (kind == QLatin1String("obiettivo")) {
-        dm->t_obi.close();
-        dm->t_obi.setSql(QStringLiteral("select descr_ob AS Obiettivo, id from f15obiettivi  where lower(descr_ob) "
-                                        "like ? ")
-                             + QStringLiteral(" ORDER BY Obiettivo"),
-                         {pattern});
-        dm->t_obi.open();
-    }
+    riapriElencoRicerca(QStringLiteral("%") + edt_cosa->text().toLower() + QStringLiteral("%"));
 }
 
 void Tfrm_tabelle::btn_chiudi_cercaClick()
 {
     pnl_cerca->hide();
-    const QString kind = lbl_cosa->text().toLower();
-    if (!dm->connected())
-        return;
-    if (kind == QLatin1String("docente")) {
-        dm->t_doc.close();
-        dm->t_doc.setSql(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
-        dm->t_doc.open();
-        larghezze_colonne(QStringLiteral("t_doc"));
-    } else if (kind == QLatin1String("materia")) {
-        dm->t_mat.close();
-        dm->t_mat.setSql(dm->sql.sql_mat + QStringLiteral(" ORDER BY Sigla"));
-        dm->t_mat.open();
-    } else if (kind == QLatin1String("obiettivo")) {
-        dm->t_obi.close();
-        dm->t_obi.setSql(QStringLiteral("select descr_ob AS Obiettivo, id from f15obiettivi ORDER BY Obiettivo"));
-        dm->t_obi.open();
-    }
+    if (dm->connected())
+        riapriElencoRicerca(QString());
 }

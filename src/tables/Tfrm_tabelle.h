@@ -56,6 +56,8 @@ protected:
 private:
     void buildPages();
     void buildSearchPanel();
+    // Reopens the list of the search kind, filtered by pattern when given.
+    void riapriElencoRicerca(const QString &pattern);
 
     QLabel *lbl_titolo_tab;
     QTabWidget *pgc_tab;

@@ -25,14 +25,6 @@ QTextStream &out()
     return s;
 }
 
-fb::ConnectParams credentials()
-{
-    fb::ConnectParams p;
-    p.user = AppSettings::databaseUser();
-    p.password = AppSettings::databasePassword();
-    return p;
-}
-
 } // namespace
 
 int adminCreateDb(const QStringList &args)
@@ -43,7 +35,7 @@ int adminCreateDb(const QStringList &args)
     }
     const QString database = args.first();
     const fb::DatabaseAddress address = fb::DatabaseAddress::parse(database);
-    fb::ConnectParams params = credentials();
+    fb::ConnectParams params = AppSettings::connectParams();
     params.embedded = address.host.isEmpty();
     if (params.embedded) {
         if (QFileInfo::exists(address.path)) {
@@ -72,7 +64,7 @@ int adminUpgrade(const QStringList &args)
     }
     Tdm module;
     module.databaseName = args.first();
-    module.connectParams = credentials();
+    module.connectParams = AppSettings::connectParams();
     try {
         module.connect();
     } catch (const fb::Error &e) {

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "DatabaseArchive.h"
 #include "TBackupFile.h"
+#include "backup_commands.h"
 
 #include <QTextStream>
 
@@ -13,21 +14,10 @@ void printError(const QString &text)
     QTextStream(stderr) << text << Qt::endl;
 }
 
-fb::ConnectParams credentials()
-{
-    fb::ConnectParams p;
-    p.user = AppSettings::databaseUser();
-    p.password = AppSettings::databasePassword();
-    return p;
-}
-
-// Errors of the component on stderr; no disk to change on a command line.
+// Reporting as the file commands do; no disk to change on a command line.
 void prepare(TBackupFile &component)
 {
-    component.OnError = [](TBackupFile &sender, int, const QString &text) {
-        const QString file = sender.currentFile();
-        printError(file.isEmpty() ? text : text + QStringLiteral(": ") + file);
-    };
+    reportOnStderr(component);
     component.OnNeedDisk = [](TBackupFile &, quint16, bool &cont) { cont = true; };
 }
 
@@ -46,7 +36,7 @@ int adminBackupDb(const QStringList &args)
     component.setSaveFileID(true);
     prepare(component);
     QString error;
-    if (!DatabaseArchive::backup(args[0], credentials(), component, args[1], error)) {
+    if (!DatabaseArchive::backup(args[0], AppSettings::connectParams(), component, args[1], error)) {
         printError(error);
         return 1;
     }
@@ -62,7 +52,7 @@ int adminRestoreDb(const QStringList &args)
     TBackupFile component;
     prepare(component);
     QString error;
-    if (!DatabaseArchive::restore(component, args[0], args[1], credentials(), error)) {
+    if (!DatabaseArchive::restore(component, args[0], args[1], AppSettings::connectParams(), error)) {
         printError(error);
         return 1;
     }

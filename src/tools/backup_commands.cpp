@@ -55,8 +55,9 @@ bool isOption(const QString &arg, const QString &name)
     return arg == name || arg.startsWith(name + QLatin1Char('='));
 }
 
-// Progress on stderr when it is a terminal; errors always on stderr.
-void attachReporting(TBackupFile &component)
+} // namespace
+
+void reportOnStderr(TBackupFile &component)
 {
     if (isatty(STDERR_FILENO)) {
         component.OnProgress = [last = -1](TBackupFile &, const QString &file, int percent,
@@ -77,8 +78,6 @@ void attachReporting(TBackupFile &component)
         printError(file.isEmpty() ? text : text + QStringLiteral(": ") + file);
     };
 }
-
-} // namespace
 
 int adminBackup(const QStringList &args)
 {
@@ -134,7 +133,7 @@ int adminBackup(const QStringList &args)
                        .arg(archive::MinimumMaxSize));
         return Usage;
     }
-    attachReporting(component);
+    reportOnStderr(component);
     // Further volumes are files beside the archive: no disk to change.
     component.OnNeedDisk = [](TBackupFile &, quint16, bool &cont) { cont = true; };
 
@@ -189,7 +188,7 @@ int adminRestore(const QStringList &args)
         printError(QStringLiteral("Archivio non trovato: ") + archiveName);
         return Failure;
     }
-    attachReporting(component);
+    reportOnStderr(component);
     // The next volume is a file beside the archive; when it is missing, ask
     // on a terminal, otherwise give up.
     component.OnNeedDisk = [archiveName](TBackupFile &, quint16 disk, bool &cont) {
@@ -231,7 +230,7 @@ int adminList(const QStringList &args)
         return Failure;
     }
     TBackupFile component;
-    attachReporting(component);
+    reportOnStderr(component);
     component.OnProgress = nullptr;
     component.OnNeedDisk = [archiveName](TBackupFile &, quint16 disk, bool &cont) {
         const QString path = archive::volumeFileName(archiveName, disk);

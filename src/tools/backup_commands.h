@@ -16,3 +16,7 @@
 int adminBackup(const QStringList &args);
 int adminRestore(const QStringList &args);
 int adminList(const QStringList &args);
+
+class TBackupFile;
+// Progress on stderr when it is a terminal; the component's errors always on stderr.
+void reportOnStderr(TBackupFile &component);

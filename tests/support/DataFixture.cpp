@@ -36,12 +36,17 @@ std::unique_ptr<Tdm> DataFixture::secondModule()
     return other;
 }
 
+fb::Rows selectRows(Tdm &module, const QString &sql, const QVariantList &params)
+{
+    module.query.run(sql, params);
+    fb::Rows rows = module.query.rows();
+    module.query.close();
+    return rows;
+}
+
 fb::Rows DataFixture::select(const QString &sql, const QVariantList &params)
 {
-    module->query.run(sql, params);
-    fb::Rows rows = module->query.rows();
-    module->query.close();
-    return rows;
+    return selectRows(*module, sql, params);
 }
 
 QMap<QString, QStringList> shapeOf(Tdm &module)

@@ -12,6 +12,9 @@
 
 enum class Shape { Current, Older };
 
+// Runs one statement on a module's shared statement and returns its rows.
+fb::Rows selectRows(Tdm &module, const QString &sql, const QVariantList &params = {});
+
 // Creates the database file of the given shape at path.
 void createSchemaDatabase(const QString &path, Shape shape);
 

@@ -32,8 +32,5 @@ void TablesFixture::openPage(int index, Dataset &dataset, const QString &listQue
 
 fb::Rows TablesFixture::select(const QString &sql, const QVariantList &params)
 {
-    dm->query.run(sql, params);
-    fb::Rows rows = dm->query.rows();
-    dm->query.close();
-    return rows;
+    return selectRows(*dm, sql, params);
 }
