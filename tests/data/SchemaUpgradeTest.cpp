@@ -41,9 +41,7 @@ TEST_F(SchemaUpgradeTest, OlderShapeGetsEveryStepOnceThenNothing)
     const QString path = other.filePath("nuovo.fdb");
     createSchemaDatabase(path, Shape::Current);
     Tdm fresh;
-    fresh.databaseName = path;
-    fresh.connectParams = testParams();
-    fresh.connect();
+    connectModule(fresh, path);
     EXPECT_EQ(upgraded, shapeOf(fresh));
 
     // step 10: slots 11 and 12 follow slot 10

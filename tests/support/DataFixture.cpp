@@ -16,9 +16,7 @@ DataFixture::DataFixture(Shape shape)
     createSchemaDatabase(dbPath, shape);
     module = std::make_unique<Tdm>();
     dm = module.get();
-    dm->databaseName = dbPath;
-    dm->connectParams = testParams();
-    dm->connect();
+    connectModule(*dm, dbPath);
 }
 
 DataFixture::~DataFixture()
@@ -29,10 +27,20 @@ DataFixture::~DataFixture()
 
 std::unique_ptr<Tdm> DataFixture::secondModule()
 {
+    return anotherWorkstation(dbPath);
+}
+
+void connectModule(Tdm &module, const QString &path)
+{
+    module.databaseName = path;
+    module.connectParams = testParams();
+    module.connect();
+}
+
+std::unique_ptr<Tdm> anotherWorkstation(const QString &path)
+{
     auto other = std::make_unique<Tdm>();
-    other->databaseName = dbPath;
-    other->connectParams = testParams();
-    other->connect();
+    connectModule(*other, path);
     return other;
 }
 

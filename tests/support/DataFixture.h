@@ -12,6 +12,11 @@
 
 enum class Shape { Current, Older };
 
+// Connects a data module to the database file at path (embedded engine).
+void connectModule(Tdm &module, const QString &path);
+// Another workstation: a second data module connected to the same file.
+std::unique_ptr<Tdm> anotherWorkstation(const QString &path);
+
 // Runs one statement on a module's shared statement and returns its rows.
 fb::Rows selectRows(Tdm &module, const QString &sql, const QVariantList &params = {});
 

@@ -20,9 +20,7 @@ AdminRun admin(const QStringList &args)
 
 Tdm *attach(Tdm &module, const QString &path)
 {
-    module.databaseName = path;
-    module.connectParams = testParams();
-    module.connect();
+    connectModule(module, path);
     return &module;
 }
 

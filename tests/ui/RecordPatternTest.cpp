@@ -108,10 +108,7 @@ TEST_F(RecordPatternTest, AnswerNoWritesNothingAndKeepsTheLock)
 TEST_F(RecordPatternTest, LockHeldByAnotherWorkstation)
 {
     add("Alfa");
-    auto other = std::make_unique<Tdm>();
-    other->databaseName = dbPath;
-    other->connectParams = testParams();
-    other->connect();
+    auto other = anotherWorkstation(dbPath);
     ASSERT_TRUE(other->blocca(1, "f05cat_materie", select("select id from f05cat_materie").value(0, "id")));
 
     grid()->clickRow(0);

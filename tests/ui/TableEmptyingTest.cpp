@@ -270,10 +270,7 @@ TEST_F(TableEmptyingTest, FailingTableStopsTheEmptyingInTableOrder)
 {
     fill();
     // Another workstation is editing a distribution.
-    auto other = std::make_unique<Tdm>();
-    other->databaseName = dbPath;
-    other->connectParams = testParams();
-    other->connect();
+    auto other = anotherWorkstation(dbPath);
     ASSERT_TRUE(other->blocca(1, "f13rip_ud", select("select first 1 id from f13rip_ud").value(0, "id")));
 
     unlock();

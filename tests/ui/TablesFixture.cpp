@@ -9,9 +9,7 @@ TablesFixture::TablesFixture()
     dbPath = root.filePath("Orario.FDB");
     createSchemaDatabase(dbPath, Shape::Current);
     createApplicationObjects();
-    dm->databaseName = dbPath;
-    dm->connectParams = testParams();
-    dm->connect();
+    connectModule(*dm, dbPath);
 }
 
 TablesFixture::~TablesFixture()
