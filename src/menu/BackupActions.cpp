@@ -39,6 +39,20 @@ private:
     QProgressDialog dialog;
 };
 
+// The outcome notice. A failure the component did not report itself is
+// explained first.
+void riportaEsito(bool ok, const TBackupFile &archiver, const QString &error, const QString &success,
+                  const QString &failure)
+{
+    if (ok) {
+        dm->messaggio(success);
+        return;
+    }
+    if (!error.isEmpty() && archiver.errorCode() == 0 && error != failure)
+        dm->messaggio(error);
+    dm->messaggio(failure);
+}
+
 } // namespace
 
 QString nomeCopiaProposto(const QDate &day)
@@ -79,13 +93,8 @@ void copiaDatabase(QWidget *parent, const QString &serverMarker)
         ArchiveProgress progress(parent, QStringLiteral("Copia del database in corso..."), archiver);
         ok = DatabaseArchive::backup(dm->databaseName, dm->connectParams, archiver, archive, error);
     }
-    if (ok) {
-        dm->messaggio(QStringLiteral("Copia eseguita con successo!"));
-        return;
-    }
-    if (!error.isEmpty() && archiver.errorCode() == 0 && error != QLatin1String("Copia fallita o annullata!"))
-        dm->messaggio(error);
-    dm->messaggio(QStringLiteral("Copia fallita o annullata!"));
+    riportaEsito(ok, archiver, error, QStringLiteral("Copia eseguita con successo!"),
+                 QStringLiteral("Copia fallita o annullata!"));
 }
 
 void ripristinaDatabase(QWidget *parent, const QString &serverMarker)
@@ -111,12 +120,7 @@ void ripristinaDatabase(QWidget *parent, const QString &serverMarker)
         ArchiveProgress progress(parent, QStringLiteral("Ripristino del database in corso..."), archiver);
         ok = DatabaseArchive::restore(archiver, *archive, dm->databaseName, dm->connectParams, error);
     }
-    if (ok) {
-        dm->messaggio(QStringLiteral("Ripristino effettuato con successo!"));
-    } else {
-        if (!error.isEmpty() && archiver.errorCode() == 0)
-            dm->messaggio(error);
-        dm->messaggio(QStringLiteral("Ripristino fallito o annullato!"));
-    }
+    riportaEsito(ok, archiver, error, QStringLiteral("Ripristino effettuato con successo!"),
+                 QStringLiteral("Ripristino fallito o annullato!"));
     endApplication();
 }

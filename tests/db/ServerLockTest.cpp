@@ -20,9 +20,7 @@ TEST(ServerLockTest, BetweenTwoProcesses)
     ASSERT_TRUE(fb::portAnswers(address.host, address.port, 3000)) << "server " << server.toStdString()
                                                                   << " does not answer";
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                          | QFileDevice::ExeOther);
+    openToTheServer(dir.path());
     const QString database = server + ":" + dir.filePath("server.fdb");
 
     fb::Connection c;

@@ -19,12 +19,15 @@ QString testServer()
     return qEnvironmentVariable("QUADRIVO_TEST_SERVER");
 }
 
+void openToTheServer(const QString &folder)
+{
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
 TempDatabase::TempDatabase(const QString &name)
 {
-    // The server (tests across processes) runs as another user: let it in.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    openToTheServer(m_dir.path());
     m_path = m_dir.filePath(name);
     fb::Connection c;
     c.create(m_path, testParams());

@@ -9,6 +9,9 @@
 
 fb::ConnectParams testParams(bool embedded = true);
 
+// Lets the server, which runs as another user, create and open files in folder.
+void openToTheServer(const QString &folder);
+
 // The server named by QUADRIVO_TEST_SERVER ("127.0.0.1/PORT"), or empty.
 QString testServer();
 

@@ -183,9 +183,7 @@ TEST(DatabaseArchiveServerTest, RestoreThroughTheServer)
         GTEST_SKIP() << "the server's database files can be copied and replaced by root only";
     const QString port = server.section('/', 1);
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                          | QFileDevice::ExeOther);
+    openToTheServer(dir.path());
     const QString path = dir.filePath("Orario.FDB");
     const QString database = "localhost/" + port + ":" + path;
     {

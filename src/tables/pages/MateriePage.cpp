@@ -4,6 +4,7 @@
 #include "DatasetGrid.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
+#include "PickSheet.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
@@ -69,16 +70,11 @@ MateriePage::MateriePage(Tfrm_tabelle *form)
     ordine->addStretch();
 
     // The categories sheet, shown only while a category is being picked.
-    pgc_mat = new QTabWidget(this);
-    pgc_mat->setObjectName(QStringLiteral("pgc_mat"));
-    p_04cat = new QWidget;
-    p_04cat->setObjectName(QStringLiteral("p_04cat"));
-    auto *dbg_04cat = new DatasetGrid(QStringLiteral("dbg_04cat"), dm->t_cat, p_04cat);
-    auto *sheet = new QVBoxLayout(p_04cat);
-    sheet->addWidget(dbg_04cat);
-    pgc_mat->addTab(p_04cat, QStringLiteral("Categorie"));
-    pgc_mat->hide();
-    connect(dbg_04cat, &DatasetGrid::rowClicked, this, &MateriePage::dbg_04catCellClick);
+    const PickSheet categorie = makePickSheet(this, QStringLiteral("pgc_mat"), QStringLiteral("p_04cat"),
+                                              QStringLiteral("Categorie"), QStringLiteral("dbg_04cat"), dm->t_cat);
+    pgc_mat = categorie.pages;
+    p_04cat = categorie.sheet;
+    connect(categorie.grid, &DatasetGrid::rowClicked, this, &MateriePage::dbg_04catCellClick);
 
     fields()->addWidget(new QLabel(QStringLiteral("Descrizione Materia"), this), 0, 0);
     fields()->addWidget(edt_descr_mat, 0, 1);

@@ -4,6 +4,7 @@
 #include "DatasetGrid.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
+#include "PickSheet.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
@@ -59,16 +60,11 @@ StrutturePage::StrutturePage(Tfrm_tabelle *form)
     connect(stampa, &QPushButton::clicked, this, &StrutturePage::AdvGlowButton25Click);
 
     // The agencies sheet, shown only while an owner is being picked.
-    pgc_str = new QTabWidget(this);
-    pgc_str->setObjectName(QStringLiteral("pgc_str"));
-    p_age_str = new QWidget;
-    p_age_str->setObjectName(QStringLiteral("p_age_str"));
-    auto *dbg_age_str = new DatasetGrid(QStringLiteral("dbg_age_str"), dm->t_age, p_age_str);
-    auto *sheet = new QVBoxLayout(p_age_str);
-    sheet->addWidget(dbg_age_str);
-    pgc_str->addTab(p_age_str, QStringLiteral("Agenzie"));
-    pgc_str->hide();
-    connect(dbg_age_str, &DatasetGrid::rowClicked, this, &StrutturePage::dbg_age_strCellClick);
+    const PickSheet agenzie = makePickSheet(this, QStringLiteral("pgc_str"), QStringLiteral("p_age_str"),
+                                            QStringLiteral("Agenzie"), QStringLiteral("dbg_age_str"), dm->t_age);
+    pgc_str = agenzie.pages;
+    p_age_str = agenzie.sheet;
+    connect(agenzie.grid, &DatasetGrid::rowClicked, this, &StrutturePage::dbg_age_strCellClick);
 
     const QList<QPair<QString, QWidget *>> left = {
         {QStringLiteral("Descrizione Struttura / Aula"), edt_descr_lab_a},
