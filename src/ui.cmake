@@ -15,3 +15,9 @@ foreach(optional quadrivo_backup quadrivo_database_archive quadrivo_reports quad
     target_link_libraries(quadrivo_ui PUBLIC ${optional})
   endif()
 endforeach()
+# The user guide written as Quadrivo/Help.pdf when missing.
+qt_add_resources(quadrivo_ui "guida"
+  PREFIX "/guida"
+  BASE ${CMAKE_CURRENT_LIST_DIR}/menu/guida
+  FILES ${CMAKE_CURRENT_LIST_DIR}/menu/guida/guida.html
+)

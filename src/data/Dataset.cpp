@@ -1,6 +1,7 @@
 #include "Dataset.h"
 
 #include "BusyIndicator.h"
+#include "ColumnTitles.h"
 #include "Execute.h"
 #include "FbError.h"
 #include "Transaction.h"
@@ -34,6 +35,7 @@ void Dataset::open()
         // and hold the tables it read.
         m_tr.commit();
         m_rows = std::move(r.rows);
+        m_titles = columnTitles(m_sql, m_rows.columns());
         m_active = true;
         m_current = m_rows.isEmpty() ? -1 : 0;
     } catch (...) {
@@ -55,6 +57,7 @@ void Dataset::close()
         return;
     beginResetModel();
     m_rows = fb::Rows();
+    m_titles.clear();
     m_current = -1;
     m_active = false;
     endResetModel();
@@ -167,7 +170,7 @@ QVariant Dataset::headerData(int section, Qt::Orientation orientation, int role)
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal && section >= 0 && section < m_rows.columnCount())
-        return m_rows.columns().at(section);
+        return m_titles.value(section);
     if (orientation == Qt::Vertical)
         return section + 1;
     return {};

@@ -59,6 +59,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     static QString displayText(const QVariant &value);
+    // The title of a column as shown (the alias as the query writes it).
+    QString columnTitle(int column) const { return m_titles.value(column); }
 
 signals:
     void currentRowChanged(int row);
@@ -68,6 +70,7 @@ private:
     QString m_sql;
     QVariantList m_params;
     fb::Rows m_rows;
+    QStringList m_titles;
     int m_current = -1;
     bool m_active = false;
 };

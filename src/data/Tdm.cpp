@@ -92,8 +92,13 @@ void Tdm::imposta_sql_comuni()
 
 void Tdm::messaggio(const QString &text, const QString &kind, QString &answer)
 {
+    ask(text, kind, answer, DefaultAnswer::Yes);
+}
+
+void Tdm::ask(const QString &text, const QString &kind, QString &answer, DefaultAnswer defaultAnswer)
+{
     if (kind.toUpper() == QLatin1String("SN")) {
-        const QString a = dialogs().question(text);
+        const QString a = dialogs().question(text, defaultAnswer);
         if (a == QLatin1String("S") || a == QLatin1String("N"))
             answer = a;
     } else {
@@ -107,10 +112,10 @@ void Tdm::messaggio(const QString &text, const QString &kind)
     messaggio(text, kind, ignored);
 }
 
-QString Tdm::chiedi(const QString &text)
+QString Tdm::chiedi(const QString &text, DefaultAnswer defaultAnswer)
 {
     QString answer;
-    messaggio(text, QStringLiteral("SN"), answer);
+    ask(text, QStringLiteral("SN"), answer, defaultAnswer);
     return answer;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Connection.h"
 #include "Dataset.h"
+#include "DialogService.h"
 #include "Query.h"
 #include "SharedQueries.h"
 #include "Transaction.h"
@@ -58,8 +59,9 @@ public:
     // into answer; closing it without "Si" or "No" leaves answer unchanged.
     void messaggio(const QString &text, const QString &kind, QString &answer);
     void messaggio(const QString &text, const QString &kind = QStringLiteral("OK"));
-    // Asks and returns "S", "N" or "" (closed).
-    QString chiedi(const QString &text);
+    // Asks and returns "S", "N" or "" (closed). A question that deletes,
+    // empties or overwrites passes DefaultAnswer::No.
+    QString chiedi(const QString &text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
     // --- row locks ---
     // Takes the write lock of one row on lock channel 1, 2 or 3 with a no-op
@@ -79,6 +81,7 @@ public:
     void controlla_data(QString &data, DateChecks checks, QString &risultato);
 
 private:
+    void ask(const QString &text, const QString &kind, QString &answer, DefaultAnswer defaultAnswer);
     Query &lockQuery(int channel);
     fb::Transaction &lockTransaction(int channel);
 };

@@ -103,7 +103,7 @@ void ripristinaDatabase(QWidget *parent, const QString &serverMarker)
         dm->messaggio(kOnlyOnServer);
         return;
     }
-    if (dm->chiedi(QStringLiteral("Avviare il ripristino del database?")) == QLatin1String("N"))
+    if (dm->chiedi(QStringLiteral("Avviare il ripristino del database?"), DefaultAnswer::No) == QLatin1String("N"))
         return;
     const std::optional<QString> archive =
         dialogs().openFileName(QStringLiteral("Ripristino"), quadrivoPath(QStringLiteral("Backup")), kFilter);

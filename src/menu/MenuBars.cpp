@@ -2,11 +2,11 @@
 
 #include "MenuEntries.h"
 #include "Tfrm_menu.h"
+#include "ToolIcons.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -97,7 +97,7 @@ struct ToolButton {
     const char *name;
     const char *hint;
     const char *entry; // the menu entry it stands for; null for closing
-    QStyle::StandardPixmap icon;
+    ToolPicture picture;
 };
 
 } // namespace
@@ -117,12 +117,12 @@ void buildMenuBar(Tfrm_menu *menu)
 QToolBar *buildToolBar(Tfrm_menu *menu, QWidget *parent)
 {
     static const ToolButton buttons[] = {
-        {"AdvGlowButton5", "Chiudi applicazione", nullptr, QStyle::SP_DialogCloseButton},
-        {"AdvGlowButton1", "Gestione Orario", "v_consulta_ora", QStyle::SP_FileDialogDetailedView},
-        {"AdvGlowButton7", "Ripartizione Unita Didattiche", "v_rud", QStyle::SP_FileDialogListView},
-        {"AdvGlowButton2", "Docenti", "Docenti1", QStyle::SP_DirHomeIcon},
-        {"AdvGlowButton3", "Occupazione Strutture", "OccupazioneStrutture1", QStyle::SP_ComputerIcon},
-        {"AdvGlowButton4", "Occupazione Docenti", "OccupazioneDocenti1", QStyle::SP_FileDialogInfoView},
+        {"AdvGlowButton5", "Chiudi applicazione", nullptr, ToolPicture::Exit},
+        {"AdvGlowButton1", "Gestione Orario", "v_consulta_ora", ToolPicture::Timetable},
+        {"AdvGlowButton7", "Ripartizione Unita Didattiche", "v_rud", ToolPicture::Distribution},
+        {"AdvGlowButton2", "Docenti", "Docenti1", ToolPicture::Trainers},
+        {"AdvGlowButton3", "Occupazione Strutture", "OccupazioneStrutture1", ToolPicture::RoomOccupancy},
+        {"AdvGlowButton4", "Occupazione Docenti", "OccupazioneDocenti1", ToolPicture::TrainerOccupancy},
     };
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("toolbar_menu"));
@@ -137,7 +137,7 @@ QToolBar *buildToolBar(Tfrm_menu *menu, QWidget *parent)
         first = false;
         auto *button = new QToolButton(bar);
         button->setObjectName(QLatin1String(b.name));
-        button->setIcon(menu->style()->standardIcon(b.icon));
+        button->setIcon(toolIcon(b.picture));
         button->setToolTip(QString::fromUtf8(b.hint));
         button->setToolTipDuration(6000);
         bar->addWidget(button);

@@ -157,8 +157,12 @@ void TableEmptyingPanel::AdvGlowButton6Click()
 {
     if (AppSettings::checkEmptyingPassword(edt_psw_svuota->text()))
         setCovered(false);
-    else
+    else {
+        // A wrong word is not left in the field for the next attempt.
+        edt_psw_svuota->clear();
         dm->messaggio(QStringLiteral("Parola chiave non corretta!"));
+        edt_psw_svuota->setFocus();
+    }
 }
 
 void TableEmptyingPanel::checkAll(bool checked)
@@ -199,9 +203,10 @@ void TableEmptyingPanel::AdvGlowButton26Click()
         dm->messaggio(QStringLiteral("Nessuna Tabella selezionata!"));
         return;
     }
-    if (dm->chiedi(QStringLiteral("Confermi operazione?")) == QLatin1String("N"))
+    if (dm->chiedi(QStringLiteral("Confermi operazione?"), DefaultAnswer::No) == QLatin1String("N"))
         return;
-    if (dm->chiedi(QStringLiteral("ATTENZIONE! Proseguendo le tabelle selezionate verranno svuotate... Confermare?"))
+    if (dm->chiedi(QStringLiteral("ATTENZIONE! Proseguendo le tabelle selezionate verranno svuotate... Confermare?"),
+                   DefaultAnswer::No)
         == QLatin1String("N"))
         return;
     if (!emptyChecked())

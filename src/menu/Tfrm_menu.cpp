@@ -10,9 +10,12 @@
 #include "ProgramPaths.h"
 #include "TableEmptyingPanel.h"
 #include "Tdm.h"
+#include "UserGuide.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -122,13 +125,22 @@ void Tfrm_menu::closeEvent(QCloseEvent *event)
 
 void Tfrm_menu::v_pcClick()
 {
-    const HostIdentity id = lookupHostIdentity();
-    dm->messaggio(QStringLiteral("IP:  ") + id.address + QStringLiteral("\r") + QStringLiteral("Nome PC:  ") + id.name);
+    dm->messaggio(hostIdentityNotice(lookupHostIdentity()));
 }
 
 void Tfrm_menu::Help1Click()
 {
-    apri_file(quadrivoPath(QStringLiteral("Help.pdf")), false);
+    const QString path = quadrivoPath(QStringLiteral("Help.pdf"));
+    QString error;
+    if (!QFileInfo::exists(path) && !writeUserGuide(path, &error)) {
+        dm->messaggio(QStringLiteral("Impossibile preparare la guida ") + QDir::toNativeSeparators(path)
+                      + QStringLiteral(":\r") + error);
+        return;
+    }
+    if (!apri_file(path, false))
+        dm->messaggio(QStringLiteral("Impossibile aprire la guida: nessun programma per leggere i file PDF.\r"
+                                     "La guida si trova in ")
+                      + QDir::toNativeSeparators(path));
 }
 
 void Tfrm_menu::Image2DblClick()

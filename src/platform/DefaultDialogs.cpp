@@ -47,7 +47,8 @@ struct NormalCursor {
     bool pushed;
 };
 
-int showBox(QMessageBox::Icon icon, const QString &text, bool question)
+int showBox(QMessageBox::Icon icon, const QString &text, bool question,
+            DefaultAnswer defaultAnswer = DefaultAnswer::Yes)
 {
     NormalCursor cursor;
     QMessageBox box(icon, kCaption, lines(text), QMessageBox::NoButton, QApplication::activeWindow());
@@ -56,7 +57,8 @@ int showBox(QMessageBox::Icon icon, const QString &text, bool question)
     if (question) {
         yes = box.addButton(QStringLiteral("Si"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
+        box.setEscapeButton(no);
     } else {
         box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
     }
@@ -79,9 +81,10 @@ void DefaultDialogs::notice(const QString &text)
     showBox(QMessageBox::Information, text, false);
 }
 
-QString DefaultDialogs::question(const QString &text)
+QString DefaultDialogs::question(const QString &text, DefaultAnswer defaultAnswer)
 {
-    switch (showBox(QMessageBox::Question, text, true)) {
+    switch (showBox(defaultAnswer == DefaultAnswer::No ? QMessageBox::Warning : QMessageBox::Question, text, true,
+                    defaultAnswer)) {
     case 6:
         return QStringLiteral("S");
     case 7:

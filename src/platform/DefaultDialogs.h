@@ -7,7 +7,7 @@
 class DefaultDialogs final : public DialogService {
 public:
     void notice(const QString &text) override;
-    QString question(const QString &text) override;
+    QString question(const QString &text, DefaultAnswer defaultAnswer) override;
     void plainBox(const QString &text) override;
     void error(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt,

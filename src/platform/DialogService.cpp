@@ -5,7 +5,7 @@ namespace {
 class SilentDialogs final : public DialogService {
 public:
     void notice(const QString &) override {}
-    QString question(const QString &) override { return {}; }
+    QString question(const QString &, DefaultAnswer) override { return {}; }
     void plainBox(const QString &) override {}
     void error(const QString &) override {}
     std::optional<QString> input(const QString &, const QString &, const QString &) override

@@ -20,13 +20,17 @@ enum class DialogKind {
     Colour      // colour picker
 };
 
+// The button a question has as default (Enter answers it). A question
+// that deletes, empties or overwrites defaults to "No".
+enum class DefaultAnswer { Yes, No };
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
 
     virtual void notice(const QString &text) = 0;
     // "S" for "Si", "N" for "No", empty when closed without an answer.
-    virtual QString question(const QString &text) = 0;
+    virtual QString question(const QString &text, DefaultAnswer defaultAnswer) = 0;
     virtual void plainBox(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
     // nullopt when cancelled.

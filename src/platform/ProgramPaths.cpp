@@ -1,6 +1,7 @@
 #include "ProgramPaths.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 QString programRoot()
 {
@@ -16,4 +17,12 @@ QString programRoot()
 QString quadrivoPath(const QString &relative)
 {
     return programRoot() + "Quadrivo/" + relative;
+}
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return pictures;
+    return QDir::homePath();
 }

@@ -9,3 +9,7 @@ QString programRoot();
 
 // programRoot() + "Quadrivo/" + relative ("Sys/Orario.cnt", "Backup"...).
 QString quadrivoPath(const QString &relative);
+
+// Where the user keeps pictures (the logo pickers start there): the
+// desktop's pictures folder when it exists, else the home folder.
+QString picturesFolder();

@@ -47,9 +47,9 @@ QVariant ScriptedDialogs::next()
 
 void ScriptedDialogs::notice(const QString &text) { shown.append({DialogKind::Notice, text}); }
 
-QString ScriptedDialogs::question(const QString &text)
+QString ScriptedDialogs::question(const QString &text, DefaultAnswer defaultAnswer)
 {
-    shown.append({DialogKind::Question, text});
+    shown.append({DialogKind::Question, text, defaultAnswer});
     return next().toString();
 }
 

@@ -12,6 +12,7 @@ public:
     struct Shown {
         DialogKind kind;
         QString text;
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes; // questions only
     };
 
     // Queue an answer for the next question ("S", "N" or "" for closed),
@@ -38,7 +39,7 @@ public:
     ~ScriptedDialogs() override;
 
     void notice(const QString &text) override;
-    QString question(const QString &text) override;
+    QString question(const QString &text, DefaultAnswer defaultAnswer) override;
     void plainBox(const QString &text) override;
     void error(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt,

@@ -13,10 +13,32 @@ PickSheet makePickSheet(QWidget *parent, const QString &pagesName, const QString
     s.pages->setObjectName(pagesName);
     s.sheet = new QWidget;
     s.sheet->setObjectName(sheetName);
-    s.grid = new DatasetGrid(gridName, dataset, s.sheet);
+    s.grid = new DatasetGrid(gridName, dataset, DatasetGrid::Activation::ClickOrEnter, s.sheet);
     auto *layout = new QVBoxLayout(s.sheet);
     layout->addWidget(s.grid);
     s.pages->addTab(s.sheet, caption);
+    s.pages->setProperty(kPickSheetProperty, true);
     s.pages->hide();
     return s;
+}
+
+void openPickSheet(const PickSheet &sheet)
+{
+    sheet.pages->show();
+    sheet.pages->setCurrentWidget(sheet.sheet);
+    sheet.pages->raise();
+    sheet.grid->setFocus();
+    if (!sheet.grid->currentIndex().isValid() && sheet.grid->model()->rowCount() > 0)
+        sheet.grid->setCurrentIndex(sheet.grid->model()->index(0, 0));
+}
+
+bool closeOpenPickSheet(QWidget *root)
+{
+    for (QTabWidget *pages : root->findChildren<QTabWidget *>()) {
+        if (pages->property(kPickSheetProperty).toBool() && pages->isVisible()) {
+            pages->hide();
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // An inner page control whose one sheet lists related records (the
 // categories of a subject, the agencies of a room). It stays hidden until
-// the user starts picking; a click on the grid picks.
+// the user starts picking; a click on the grid, or Enter on its current
+// row, picks. Esc on the form closes it without picking.
 
 #include <QString>
 
@@ -18,3 +19,10 @@ struct PickSheet {
 
 PickSheet makePickSheet(QWidget *parent, const QString &pagesName, const QString &sheetName,
                         const QString &caption, const QString &gridName, Dataset &dataset);
+
+// Shows the sheet over the page with the focus in its list.
+void openPickSheet(const PickSheet &sheet);
+// Hides the first open pick sheet under root; false when none is open.
+bool closeOpenPickSheet(QWidget *root);
+
+inline constexpr char kPickSheetProperty[] = "quadrivoPickSheet";

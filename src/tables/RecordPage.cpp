@@ -7,6 +7,7 @@
 #include "FbError.h"
 #include "FieldValues.h"
 #include "Tdm.h"
+#include "TabOrder.h"
 #include "Tfrm_tabelle.h"
 
 #include <QGridLayout>
@@ -53,7 +54,7 @@ RecordPage::RecordPage(Tfrm_tabelle *form, const QString &pageName, const QStrin
     connect(delButton, &QPushButton::clicked, this, &RecordPage::elimina);
     connect(closeButton, &QPushButton::clicked, this, &RecordPage::chiudi);
 
-    m_grid = new DatasetGrid(QStringLiteral("dbg_") + shortName, dataset, this);
+    m_grid = new DatasetGrid(QStringLiteral("dbg_") + shortName, dataset, DatasetGrid::Activation::ClickOrMove, this);
     connect(m_grid, &DatasetGrid::rowClicked, this, &RecordPage::caricaDaGriglia);
 
     auto *layout = new QVBoxLayout(this);
@@ -76,6 +77,26 @@ QPushButton *RecordPage::addButton(const QString &name, const QString &caption)
     b->setObjectName(name);
     static_cast<QHBoxLayout *>(m_buttons->layout())->insertWidget(2, b);
     return b;
+}
+
+void RecordPage::showEvent(QShowEvent *event)
+{
+    if (!m_tabsOrdered) {
+        orderTabs();
+        m_tabsOrdered = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void RecordPage::orderTabs()
+{
+    QList<QWidget *> order = focusOrderByColumn(m_fields);
+    QLayout *buttons = m_buttons->layout();
+    for (int i = 0; i < buttons->count(); ++i)
+        if (QWidget *w = buttons->itemAt(i)->widget(); w && (w->focusPolicy() & Qt::TabFocus))
+            order << w;
+    order << m_grid;
+    chainTabOrder(order);
 }
 
 void RecordPage::bind(QWidget *field, const QString &listColumn, const QString &tableColumn, FieldKind kind,
@@ -266,7 +287,7 @@ void RecordPage::elimina()
         dm->messaggio(usageNotice(collected));
         return;
     }
-    if (dm->chiedi(QStringLiteral("Confermi ELIMINAZIONE?")) == QLatin1String("N"))
+    if (dm->chiedi(QStringLiteral("Confermi ELIMINAZIONE?"), DefaultAnswer::No) == QLatin1String("N"))
         return;
     dm->fine_blocco(QStringLiteral("1"));
     dm->query.run(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(m_table), {id});

@@ -92,6 +92,8 @@ protected:
     // Re-opens the page's list (with the widths) after a save or delete.
     virtual void requery();
 
+    void showEvent(QShowEvent *event) override;
+
     // A uniqueness check: the first row whose id differs from the loaded one
     // refuses the save with notice. Returns false when refused.
     bool refuseDuplicate(const QString &sql, const QVariantList &params, const QString &notice);
@@ -115,6 +117,9 @@ private:
         QString sql, notice, tableName;
     };
     QVariant valueOf(const Binding &b) const;
+    // Tab goes down each column of fields, then through the buttons, then
+    // into the list.
+    void orderTabs();
 
     Tfrm_tabelle *m_form;
     QString m_short;
@@ -136,4 +141,5 @@ private:
     QLabel *lbl_sm;
     QWidget *m_buttons;
     DatasetGrid *m_grid;
+    bool m_tabsOrdered = false;
 };

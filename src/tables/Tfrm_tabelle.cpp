@@ -4,6 +4,7 @@
 #include "DatasetGrid.h"
 #include "FbError.h"
 #include "PageRegistry.h"
+#include "PickSheet.h"
 #include "Tdm.h"
 
 #include <QHBoxLayout>
@@ -50,12 +51,10 @@ const QStringList kSlotRoles = {QStringLiteral("mat"), QStringLiteral("doc"), QS
 
 } // namespace
 
-Tfrm_tabelle::Tfrm_tabelle(QWidget *parent) : QDialog(parent)
+Tfrm_tabelle::Tfrm_tabelle(QWidget *parent) : WorkForm(parent)
 {
     setObjectName(QStringLiteral("frm_tabelle"));
     setWindowTitle(QStringLiteral("Quadrivo - Tabelle"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
 
     lbl_titolo_tab = new QLabel(this);
     lbl_titolo_tab->setObjectName(QStringLiteral("lbl_titolo_tab"));
@@ -155,7 +154,7 @@ QString Tfrm_tabelle::intestazioneDa(const Dataset &ente)
 
 void Tfrm_tabelle::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    WorkForm::showEvent(event);
     try {
         dm->t_ente.close();
         dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
@@ -172,7 +171,16 @@ void Tfrm_tabelle::done(int result)
 {
     if (pnl_cerca->isVisible() || lbl_cosa->text() != QLatin1String("..."))
         btn_chiudi_cercaClick();
-    QDialog::done(result);
+    WorkForm::done(result);
+}
+
+bool Tfrm_tabelle::escape()
+{
+    if (pnl_cerca->isVisible()) {
+        btn_chiudi_cercaClick();
+        return true;
+    }
+    return closeOpenPickSheet(pgc_tab->currentWidget());
 }
 
 // --- search panel ---
@@ -190,6 +198,10 @@ protected:
             const int key = static_cast<QKeyEvent *>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 m_form->btn_avvia_cercaClick();
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                m_form->btn_chiudi_cercaClick();
                 return true;
             }
         }

@@ -4,7 +4,8 @@
 // the pages share: the title, the organisation heading of the list prints,
 // the grid widths, the search panel, the rewriting of timetable slots.
 
-#include <QDialog>
+#include "WorkForm.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,7 +15,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class Tfrm_tabelle : public QDialog {
+class Tfrm_tabelle : public WorkForm {
     Q_OBJECT
 public:
     explicit Tfrm_tabelle(QWidget *parent = nullptr);
@@ -52,6 +53,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
+    // Esc closes the search panel or an open pick sheet, nothing else.
+    bool escape() override;
 
 private:
     void buildPages();

@@ -12,7 +12,7 @@ TEST_F(DatasetTest, ListWithCurrentRowLocateAndModel)
     t.open();
     EXPECT_EQ(t.recordCount(), 3);
     EXPECT_EQ(t.currentRow(), 0);
-    EXPECT_EQ(t.headerData(0, Qt::Horizontal).toString(), "CATEGORIA");
+    EXPECT_EQ(t.headerData(0, Qt::Horizontal).toString(), "Categoria");
     EXPECT_TRUE(t.locate("categoria", "ALFA", true));
     EXPECT_EQ(t.text("Categoria"), "alfa");
     EXPECT_FALSE(t.locate("categoria", "ALFA", false));

@@ -4,10 +4,16 @@
 #include "CourseFilters.h"
 #include "DatasetGrid.h"
 #include "MenuEntries.h"
+#include "OpenDocument.h"
+#include "ProgramPaths.h"
 #include "TablesFixture.h"
 #include "Tfrm_menu.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QProcess>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -255,6 +261,59 @@ TEST_F(MenuTest, DoubleClickOnThePictureRevealsTheEmptying)
         EXPECT_TRUE(entry("v_svuota")->isVisible()) << picture;
     }
     EXPECT_FALSE(frm_menu->findChild<QWidget *>("Image1")->isVisibleTo(frm_menu));
+}
+
+TEST_F(MenuTest, HelpWritesTheGuideWhenMissingAndSaysWhenNothingCanOpenIt)
+{
+    QStringList opened;
+    bool viewerAnswers = false;
+    const DocumentOpener desktop = setDocumentOpener([&](const QString &path, bool) {
+        opened << path;
+        return viewerAnswers;
+    });
+    const QString guide = quadrivoPath("Help.pdf");
+    ASSERT_FALSE(QFileInfo::exists(guide));
+    choose("Help1");
+    ASSERT_TRUE(QFileInfo::exists(guide));
+    EXPECT_EQ(opened, QStringList{guide});
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("Impossibile aprire la guida: nessun programma")) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].endsWith(guide));
+
+    // Read back by an independent reader.
+    QProcess reader;
+    reader.start("pdftotext", {"-enc", "UTF-8", guide, "-"});
+    ASSERT_TRUE(reader.waitForFinished(20000)) << "pdftotext";
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const char *heading : {"Guida rapida", "Dal database vuoto all'orario stampato", "server condiviso",
+                                "Copie di sicurezza", "Consultazione Orario"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+
+    // A guide the office put there itself is opened, never replaced.
+    {
+        QFile own(guide);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        own.write("%PDF-1.4 guida dell'ufficio");
+    }
+    viewerAnswers = true;
+    dialogs.clear();
+    choose("Help1");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    QFile own(guide);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("%PDF-1.4 guida dell'ufficio"));
+    setDocumentOpener(desktop);
+}
+
+TEST_F(MenuTest, WorkstationAddressIsNeverTheLoopback)
+{
+    choose("v_pc");
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("IP:  "));
+    EXPECT_TRUE(notices[0].endsWith("\rNome PC:  " + QHostInfo::localHostName()));
+    EXPECT_FALSE(notices[0].contains("127.0.0.1"));
 }
 
 } // namespace

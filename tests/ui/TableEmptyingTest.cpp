@@ -130,6 +130,7 @@ TEST_F(TableEmptyingTest, PasswordIsAskedAtEveryUse)
         unlock(wrong);
         EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Parola chiave non corretta!"});
         EXPECT_TRUE(coverShown());
+        EXPECT_EQ(item<QLineEdit>("edt_psw_svuota")->text(), "") << "a wrong word is cleared";
     }
     dialogs.clear();
     unlock();
@@ -258,6 +259,8 @@ TEST_F(TableEmptyingTest, AnswerNoToEitherQuestionChangesNothing)
         tick(chosen);
         empty(answers);
         EXPECT_EQ(dialogs.textsOf(DialogKind::Question).size(), answers.size());
+        for (const ScriptedDialogs::Shown &asked : dialogs.shown)
+            EXPECT_EQ(asked.defaultAnswer, DefaultAnswer::No) << "Enter must not empty: " << asked.text.toStdString();
         EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
         EXPECT_EQ(counts(), rows);
         EXPECT_EQ(select("select denom from f01ente").value(0, "denom").toString(), "...digitare la deominazione...");

@@ -98,7 +98,7 @@ QString AgenziePage::listQuery()
 
 void AgenziePage::SpeedButton23Click()
 {
-    const std::optional<QString> chosen = dialogs().openFileName(QStringLiteral("Logo"), QString(), kLogoFilter);
+    const std::optional<QString> chosen = dialogs().openFileName(QStringLiteral("Logo"), picturesFolder(), kLogoFilter);
     if (!chosen)
         return;
     // Only the name is kept, so the copy stays inside the logo folder.

@@ -5,16 +5,19 @@
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "SlotTimes.h"
+#include "TabOrder.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,6 +70,34 @@ QComboBox *startCombo(const QString &name, const QStringList &items, QWidget *pa
     return c;
 }
 
+// A new organisation row holds texts such as "...digitare indirizzo...":
+// when such a field gets the focus its text is selected, so typing
+// replaces it instead of adding to it.
+bool isPlaceholder(const QString &text)
+{
+    return text.size() > 6 && text.startsWith(QLatin1String("...")) && text.endsWith(QLatin1String("..."));
+}
+
+class SelectPlaceholderOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            // after the mouse press has placed the cursor
+            if (isPlaceholder(edit->text()))
+                QTimer::singleShot(0, edit, [edit] {
+                    if (isPlaceholder(edit->text()))
+                        edit->selectAll();
+                });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 EntePage::EntePage(Tfrm_tabelle *form) : QWidget(form), m_form(form)
@@ -101,15 +132,29 @@ EntePage::EntePage(Tfrm_tabelle *form) : QWidget(form), m_form(form)
     layout->addLayout(slotRow);
     layout->addLayout(buttons);
     layout->addStretch();
+
+    // Down the left column of details, then the right one; the morning
+    // slots, the afternoon ones, then the buttons.
+    QList<QWidget *> order = focusOrderByColumn(static_cast<QGridLayout *>(details->layout()));
+    order << cmb_amora;
+    for (int i = 0; i < 6; ++i)
+        order << edt_ora.at(i);
+    order << cmb_pmora;
+    for (int i = 6; i < 12; ++i)
+        order << edt_ora.at(i);
+    order << assegna << salva << chiudi;
+    chainTabOrder(order);
 }
 
 QWidget *EntePage::buildDetails()
 {
     auto *box = new QGroupBox(QStringLiteral("Dati dell'ente"), this);
     auto *grid = new QGridLayout(box);
+    auto *placeholders = new SelectPlaceholderOnFocus(this);
     int shown = 0;
     for (const DetailField &d : kDetails) {
         QLineEdit *e = namedEdit(QLatin1String(d.name), d.maxLength, box);
+        e->installEventFilter(placeholders);
         if (d.digits)
             installKeyFilter(e, KeyFilter::Digits);
         m_columns.append({e, QLatin1String(d.column)});
@@ -201,7 +246,8 @@ void EntePage::btn_assegna_oreClick()
             QStringLiteral("Le ore del pomeriggio devono cominciare almeno 6 ore dopo quelle della mattina!"));
         return;
     }
-    if (dm->chiedi(QStringLiteral("Assegnare le ore in automatico?")) == QLatin1String("N"))
+    // It overwrites the slot times typed by hand.
+    if (dm->chiedi(QStringLiteral("Assegnare le ore in automatico?"), DefaultAnswer::No) == QLatin1String("N"))
         return;
     edt_ora[0]->setText(slot_iniziale(cmb_amora->currentText()));
     edt_ora[6]->setText(slot_iniziale(cmb_pmora->currentText()));

@@ -70,11 +70,11 @@ MateriePage::MateriePage(Tfrm_tabelle *form)
     ordine->addStretch();
 
     // The categories sheet, shown only while a category is being picked.
-    const PickSheet categorie = makePickSheet(this, QStringLiteral("pgc_mat"), QStringLiteral("p_04cat"),
+    m_pickSheet = makePickSheet(this, QStringLiteral("pgc_mat"), QStringLiteral("p_04cat"),
                                               QStringLiteral("Categorie"), QStringLiteral("dbg_04cat"), dm->t_cat);
-    pgc_mat = categorie.pages;
-    p_04cat = categorie.sheet;
-    connect(categorie.grid, &DatasetGrid::rowClicked, this, &MateriePage::dbg_04catCellClick);
+    pgc_mat = m_pickSheet.pages;
+    p_04cat = m_pickSheet.sheet;
+    connect(m_pickSheet.grid, &DatasetGrid::rowClicked, this, &MateriePage::dbg_04catCellClick);
 
     fields()->addWidget(new QLabel(QStringLiteral("Descrizione Materia"), this), 0, 0);
     fields()->addWidget(edt_descr_mat, 0, 1);
@@ -139,9 +139,7 @@ void MateriePage::sbt_catClick()
     dm->t_cat.close();
     dm->t_cat.setSql(kCategorie);
     dm->t_cat.open();
-    pgc_mat->show();
-    pgc_mat->setCurrentWidget(p_04cat);
-    pgc_mat->raise();
+    openPickSheet(m_pickSheet);
 }
 
 void MateriePage::dbg_04catCellClick()

@@ -3,6 +3,7 @@
 // from the categories sheet, list ordered by the "Ordina per" buttons; a
 // changed code is carried into the timetable slots.
 
+#include "PickSheet.h"
 #include "RecordPage.h"
 
 class QLineEdit;
@@ -48,6 +49,7 @@ private:
     QRadioButton *rdb_ord_mat4;
     QRadioButton *rdb_ord_cat4;
     QTabWidget *pgc_mat;
+    PickSheet m_pickSheet{};
     QWidget *p_04cat;
     QString m_siglaCaricata;
 };

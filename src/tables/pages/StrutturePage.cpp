@@ -60,11 +60,11 @@ StrutturePage::StrutturePage(Tfrm_tabelle *form)
     connect(stampa, &QPushButton::clicked, this, &StrutturePage::AdvGlowButton25Click);
 
     // The agencies sheet, shown only while an owner is being picked.
-    const PickSheet agenzie = makePickSheet(this, QStringLiteral("pgc_str"), QStringLiteral("p_age_str"),
+    m_pickSheet = makePickSheet(this, QStringLiteral("pgc_str"), QStringLiteral("p_age_str"),
                                             QStringLiteral("Agenzie"), QStringLiteral("dbg_age_str"), dm->t_age);
-    pgc_str = agenzie.pages;
-    p_age_str = agenzie.sheet;
-    connect(agenzie.grid, &DatasetGrid::rowClicked, this, &StrutturePage::dbg_age_strCellClick);
+    pgc_str = m_pickSheet.pages;
+    p_age_str = m_pickSheet.sheet;
+    connect(m_pickSheet.grid, &DatasetGrid::rowClicked, this, &StrutturePage::dbg_age_strCellClick);
 
     const QList<QPair<QString, QWidget *>> left = {
         {QStringLiteral("Descrizione Struttura / Aula"), edt_descr_lab_a},
@@ -156,9 +156,7 @@ void StrutturePage::SpeedButton7Click()
     dm->t_age.setSql(kAgenzie);
     dm->t_age.open();
     form()->larghezze_colonne(QStringLiteral("t_age"));
-    pgc_str->show();
-    pgc_str->setCurrentWidget(p_age_str);
-    pgc_str->raise();
+    openPickSheet(m_pickSheet);
 }
 
 void StrutturePage::dbg_age_strCellClick()

@@ -4,6 +4,7 @@
 // slots; a room with occupancy rows or timetable slots cannot be deleted.
 
 #include "ListPrint.h"
+#include "PickSheet.h"
 #include "RecordPage.h"
 
 class QLineEdit;
@@ -47,6 +48,7 @@ private:
     QLineEdit *edt_dotaz_lab;
     QLineEdit *edt_att_did_lab;
     QTabWidget *pgc_str;
+    PickSheet m_pickSheet{};
     QWidget *p_age_str;
     QString m_siglaCaricata;
 };
