@@ -64,7 +64,10 @@ QString textStyle(const Item &item)
         css += QLatin1String("justify-content:center;");
     else if (item.alignment & Qt::AlignBottom)
         css += QLatin1String("justify-content:flex-end;");
-    css += item.wordWrap ? QLatin1String("white-space:pre-wrap;") : QLatin1String("white-space:pre;");
+    // As printed: a word wider than its cell breaks anywhere; a text that
+    // does not wrap is cut with "…" (by the .e span around it).
+    css += item.wordWrap ? QLatin1String("white-space:pre-wrap;overflow-wrap:anywhere;")
+                         : QLatin1String("white-space:pre;");
     return css;
 }
 
@@ -96,6 +99,7 @@ public:
                      "page-break-after:always}\n"
                      ".t,.b,.i{position:absolute;box-sizing:border-box}\n"
                      ".t{display:flex;flex-direction:column;overflow:visible}\n"
+                     ".e{overflow:hidden;text-overflow:ellipsis}\n"
                      ".lines{position:absolute;left:0;top:0}\n"
                      "@media print{body{background:none;padding:0}.page{margin:0}}\n")
                  + QStringLiteral("</style>\n</head>\n<body>\n");
@@ -132,10 +136,13 @@ private:
     void writeItem(const Item &item, QString &lines)
     {
         switch (item.kind) {
-        case ItemKind::Text:
+        case ItemKind::Text: {
+            const QString text = item.text.toHtmlEscaped();
             m_out += QStringLiteral("<div class=\"t\"") + attribute("style", textStyle(item)) + QLatin1Char('>')
-                     + item.text.toHtmlEscaped() + QStringLiteral("</div>\n");
+                     + (item.wordWrap ? text : QStringLiteral("<span class=\"e\">") + text + QStringLiteral("</span>"))
+                     + QStringLiteral("</div>\n");
             break;
+        }
         case ItemKind::Box: {
             QString css = box(item.rect) + borders(item);
             if (item.fill.isValid())

@@ -2,6 +2,7 @@
 
 #include "TextMeasurer.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -82,7 +83,11 @@ private:
         m_painter.setFont(qtFont(item.font, points));
         m_painter.setPen(item.color);
         const qreal p = item.padding;
-        m_painter.drawText(scaled(item.rect.adjusted(p, p, -p, -p)), textFlags(item), item.text);
+        const QRectF box = scaled(item.rect.adjusted(p, p, -p, -p));
+        const QString text =
+            item.wordWrap ? item.text
+                          : elidedLines(item.text, QFontMetricsF(m_painter.font(), m_painter.device()), box.width());
+        m_painter.drawText(box, text, textOption(item.alignment, item.wordWrap));
     }
 
     void paintFrame(const Item &item)

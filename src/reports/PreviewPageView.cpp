@@ -27,14 +27,14 @@ void PreviewPageView::setZoom(qreal factor)
     update();
 }
 
-qreal PreviewPageView::pixelsPerMm() const
+QSizeF PreviewPageView::sheetSize(qreal factor) const
 {
-    return logicalDpiX() / 25.4 * m_zoom;
+    return m_format.pageSize() * (logicalDpiX() / 25.4 * factor);
 }
 
 QSize PreviewPageView::sizeHint() const
 {
-    return (m_format.pageSize() * pixelsPerMm()).toSize();
+    return sheetSize(m_zoom).toSize();
 }
 
 void PreviewPageView::paintEvent(QPaintEvent *)
@@ -42,7 +42,7 @@ void PreviewPageView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (m_page)
-        paintPage(painter, *m_page, pixelsPerMm());
+        paintPage(painter, *m_page, logicalDpiX() / 25.4 * m_zoom);
 }
 
 } // namespace reports

@@ -16,6 +16,8 @@ public:
     void setPage(const Page *page, const PageFormat &format);
     void setZoom(qreal factor);
     qreal zoom() const { return m_zoom; }
+    // The sheet's size in pixels at the given zoom factor.
+    QSizeF sheetSize(qreal factor) const;
 
     QSize sizeHint() const override;
 
@@ -23,8 +25,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qreal pixelsPerMm() const;
-
     const Page *m_page = nullptr;
     PageFormat m_format;
     qreal m_zoom = 1.0;

@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -24,6 +26,27 @@ namespace reports {
 namespace {
 
 const int zoomPercents[] = {50, 75, 100, 125, 150, 200};
+constexpr int zoomModeRole = Qt::UserRole;
+constexpr int zoomFactorRole = Qt::UserRole + 1;
+
+void addZoom(QComboBox *list, const QString &caption, const PreviewZoom &zoom)
+{
+    list->addItem(caption);
+    list->setItemData(list->count() - 1, int(zoom.mode), zoomModeRole);
+    list->setItemData(list->count() - 1, zoom.factor, zoomFactorRole);
+}
+
+PreviewZoom zoomAt(const QComboBox *list, int index)
+{
+    return {ZoomMode(list->itemData(index, zoomModeRole).toInt()),
+            list->itemData(index, zoomFactorRole).toDouble()};
+}
+
+PreviewZoom &lastZoom()
+{
+    static PreviewZoom zoom;
+    return zoom;
+}
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -47,8 +70,12 @@ ReportPreview::ReportPreview(PagedReport report, QWidget *parent)
     setObjectName(QStringLiteral("frm_anteprima"));
     setWindowTitle(QStringLiteral("Anteprima di stampa - ") + m_report.name);
     buildUi();
-    resize(1100, 800);
+    resize(1100, 800); // when the user restores it from maximised
+    setWindowState(windowState() | Qt::WindowMaximized);
     showPage(0);
+    m_zoom = rememberedPreviewZoom();
+    applyZoom();
+    showZoomInList();
 }
 
 void ReportPreview::buildUi()
@@ -68,9 +95,10 @@ void ReportPreview::buildUi()
     m_pageLabel->setObjectName(QStringLiteral("lbl_pagina"));
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cmb_zoom"));
+    addZoom(m_zoomBox, QStringLiteral("Larghezza pagina"), {ZoomMode::PageWidth});
+    addZoom(m_zoomBox, QStringLiteral("Pagina intera"), {ZoomMode::WholePage});
     for (int percent : zoomPercents)
-        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
-    m_zoomBox->setCurrentIndex(m_zoomBox->findData(1.0));
+        addZoom(m_zoomBox, QStringLiteral("%1%").arg(percent), {ZoomMode::Factor, percent / 100.0});
     auto *printButton = button(QStringLiteral("btn_stampa"), QStringLiteral("Stampa"), this);
     auto *saveButton = button(QStringLiteral("btn_salva"), QStringLiteral("Salva..."), this);
     auto *closeButton = button(QStringLiteral("btn_chiudi"), QStringLiteral("Chiudi"), this);
@@ -88,8 +116,9 @@ void ReportPreview::buildUi()
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scr_pagina"));
     m_scroll->setBackgroundRole(QPalette::Dark);
-    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_view);
+    m_scroll->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -99,8 +128,10 @@ void ReportPreview::buildUi()
     connect(m_previous, &QPushButton::clicked, this, &ReportPreview::previousPage);
     connect(m_next, &QPushButton::clicked, this, &ReportPreview::nextPage);
     connect(m_last, &QPushButton::clicked, this, &ReportPreview::lastPage);
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { setZoom(m_zoomBox->itemData(index).toDouble()); });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            chooseZoom(zoomAt(m_zoomBox, index));
+    });
     connect(printButton, &QPushButton::clicked, this, &ReportPreview::print);
     connect(saveButton, &QPushButton::clicked, this, &ReportPreview::saveAs);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -122,10 +153,48 @@ void ReportPreview::showPage(int index)
 
 void ReportPreview::setZoom(qreal factor)
 {
-    m_view->setZoom(factor);
-    const int index = m_zoomBox->findData(factor);
-    if (index >= 0 && index != m_zoomBox->currentIndex())
-        m_zoomBox->setCurrentIndex(index);
+    chooseZoom({ZoomMode::Factor, factor});
+}
+
+void ReportPreview::setZoomMode(ZoomMode mode)
+{
+    chooseZoom(mode == ZoomMode::Factor ? PreviewZoom{mode, zoom()} : PreviewZoom{mode});
+}
+
+void ReportPreview::chooseZoom(const PreviewZoom &zoom)
+{
+    m_zoom = zoom;
+    rememberPreviewZoom(zoom);
+    applyZoom();
+    showZoomInList();
+}
+
+void ReportPreview::applyZoom()
+{
+    if (m_zoom.mode == ZoomMode::Factor) {
+        m_view->setZoom(m_zoom.factor);
+        return;
+    }
+    m_view->setZoom(fittedZoom(m_zoom.mode, m_view->sheetSize(1.0), m_scroll->maximumViewportSize(),
+                               m_scroll->verticalScrollBar()->sizeHint().width()));
+}
+
+void ReportPreview::showZoomInList()
+{
+    int shown = -1;
+    for (int i = 0; i < m_zoomBox->count(); ++i)
+        if (zoomAt(m_zoomBox, i) == m_zoom)
+            shown = i;
+    const QSignalBlocker quiet(m_zoomBox);
+    m_zoomBox->setCurrentIndex(shown);
+}
+
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    // The scroll area has its new size before it handles the event.
+    if (watched == m_scroll && event->type() == QEvent::Resize && m_zoom.mode != ZoomMode::Factor)
+        applyZoom();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::updateState()
@@ -186,6 +255,16 @@ PreviewPresenter &presenter()
 }
 
 } // namespace
+
+PreviewZoom rememberedPreviewZoom()
+{
+    return lastZoom();
+}
+
+void rememberPreviewZoom(const PreviewZoom &zoom)
+{
+    lastZoom() = zoom;
+}
 
 PreviewPresenter setPreviewPresenter(PreviewPresenter replacement)
 {

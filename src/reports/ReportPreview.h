@@ -2,7 +2,10 @@
 // The print preview: one page at a time with zoom and page navigation,
 // "Stampa" through the system's print dialog, "Salva" as PDF, HTML, RTF or
 // text through the dialogs service (so tests can answer the file dialog).
+// It opens maximised with the zoom last chosen in this run of the program,
+// at first the page's width. No button is pressed by Enter; Esc closes it.
 
+#include "PreviewZoom.h"
 #include "ReportPages.h"
 
 #include <QDialog>
@@ -25,7 +28,8 @@ public:
     const PagedReport &report() const { return m_report; }
     int currentPage() const { return m_current; } // from 0
     int pageCount() const { return m_report.pageCount(); }
-    qreal zoom() const;
+    qreal zoom() const; // the factor the page is shown at, fitted or not
+    ZoomMode zoomMode() const { return m_zoom.mode; }
 
 public slots:
     void showPage(int index);
@@ -33,7 +37,11 @@ public slots:
     void previousPage() { showPage(m_current - 1); }
     void nextPage() { showPage(m_current + 1); }
     void lastPage() { showPage(pageCount() - 1); }
+    // A fixed factor; the zoom list shows it when it is one of its own.
     void setZoom(qreal factor);
+    // Fits the page to the window, now and whenever the window changes;
+    // ZoomMode::Factor keeps the current factor fixed.
+    void setZoomMode(ZoomMode mode);
     // Asks for a printer and prints the chosen pages.
     void print();
     // Asks for a file name and writes the report in the format of its
@@ -41,12 +49,19 @@ public slots:
     // or failed; a failure is reported through the dialogs service.
     bool saveAs();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildUi();
     void updateState();
+    void chooseZoom(const PreviewZoom &zoom);
+    void applyZoom();
+    void showZoomInList();
 
     PagedReport m_report;
     int m_current = 0;
+    PreviewZoom m_zoom;
     PreviewPageView *m_view = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_pageLabel = nullptr;
@@ -65,6 +80,11 @@ private:
 using PreviewPresenter = std::function<void(ReportPreview &)>;
 PreviewPresenter setPreviewPresenter(PreviewPresenter presenter);
 void showPreview(const PagedReport &report, QWidget *parent = nullptr);
+
+// The zoom the next preview opens with: the last one chosen in any preview
+// of this run. Tests set it to start from a known zoom.
+PreviewZoom rememberedPreviewZoom();
+void rememberPreviewZoom(const PreviewZoom &zoom);
 
 // The name proposed by "Salva": the report's name without the characters
 // a file name cannot hold ("Report" when nothing is left), no extension.

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QStringList>
 
 namespace reports {
 
@@ -11,9 +13,9 @@ namespace {
 constexpr qreal measureDpi = 1200;
 constexpr qreal pixelsPerMm = measureDpi / 25.4;
 
-const QImage &measureDevice()
+QImage &measureDevice()
 {
-    static const QImage device = [] {
+    static QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
         const int dotsPerMetre = qRound(measureDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
@@ -36,9 +38,19 @@ QFont qtFont(const FontSpec &definition, qreal pointSize)
     return font;
 }
 
-int textFlags(const Item &item)
+QTextOption textOption(Qt::Alignment alignment, bool wordWrap)
 {
-    return int(item.alignment) | (item.wordWrap ? int(Qt::TextWordWrap) : 0);
+    QTextOption option(alignment);
+    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    return option;
+}
+
+QString elidedLines(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 qreal QtTextMeasurer::textHeight(const QString &text, const FontSpec &font, qreal widthMm,
@@ -46,10 +58,12 @@ qreal QtTextMeasurer::textHeight(const QString &text, const FontSpec &font, qrea
 {
     if (text.isEmpty())
         return 0;
-    const QFontMetricsF metrics(qtFont(font, font.pointSize), &measureDevice());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? int(Qt::TextWordWrap) : 0);
+    // Measured through a painter, which sets the text exactly as drawText does.
+    QPainter painter(&measureDevice());
+    painter.setFont(qtFont(font, font.pointSize));
     const QRectF box(0, 0, qMax<qreal>(widthMm, 0.1) * pixelsPerMm, 1e7);
-    return metrics.boundingRect(box, flags, text).height() / pixelsPerMm;
+    return painter.boundingRect(box, text, textOption(Qt::AlignLeft | Qt::AlignTop, wordWrap)).height()
+           / pixelsPerMm;
 }
 
 } // namespace reports

@@ -278,8 +278,16 @@ TEST(Layout, RealFontsGrowABandForLongerText)
     detail.add(Item::makeField(QStringLiteral("descr"), QRectF(0, 0, 30, 5), QStringLiteral("descr")).wrap().size(9));
     r.body.detail = detail;
     const PagedReport paged = layoutReport(r);
-    EXPECT_DOUBLE_EQ(paged.pages[0].bands[1].rect.height(), 5.0);
-    EXPECT_GT(paged.pages[0].bands[2].rect.height(), 3 * 3.0) << "at least three lines of 9 points";
+    const RealFont font(detail.items[0].font);
+    const qreal padding = 2 * detail.items[0].padding;
+    const qreal shortRow = paged.pages[0].bands[1].rect.height();
+    EXPECT_GE(shortRow, 5.0);
+    EXPECT_LT(shortRow, std::max(5.0, 2 * font.lineHeight() + padding)) << "one line";
+    // A lower bound however the words break: their widths, blanks left out.
+    const QString words = r.data->value(1, QStringLiteral("descr")).toString().remove(QLatin1Char(' '));
+    const int lines = int(std::ceil(font.width(words) / (30 - padding) - 0.01));
+    ASSERT_GE(lines, 3);
+    EXPECT_GE(paged.pages[0].bands[2].rect.height(), lines * font.lineHeight() + padding - 0.01);
 }
 
 struct FormatCase {

@@ -1,15 +1,20 @@
-// The preview dialog offscreen: navigation, zoom, and "Salva" answered by
-// the scripted dialogs.
+// The preview dialog offscreen: maximised at the page's width, navigation,
+// zoom (fitted and remembered), keys, and "Salva" answered by the scripted
+// dialogs.
 
 #include "ListReport.h"
 #include "ReportPreview.h"
 #include "ReportTestSupport.h"
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,10 +42,21 @@ protected:
     {
         ASSERT_TRUE(root.isValid());
         qputenv("QUADRIVO_ROOT", root.path().toUtf8() + "/");
-        preview = std::make_unique<ReportPreview>(threePages());
-        preview->show();
+        rememberPreviewZoom({});
+        preview = open();
     }
-    void TearDown() override { qunsetenv("QUADRIVO_ROOT"); }
+    void TearDown() override
+    {
+        rememberPreviewZoom({});
+        qunsetenv("QUADRIVO_ROOT");
+    }
+
+    static std::unique_ptr<ReportPreview> open()
+    {
+        auto opened = std::make_unique<ReportPreview>(threePages());
+        opened->show();
+        return opened;
+    }
 
     template <typename T>
     T *child(const char *name)
@@ -50,6 +66,17 @@ protected:
         return w;
     }
     QString pageLabel() { return child<QLabel>("lbl_pagina")->text(); }
+    QComboBox *zoomList() { return child<QComboBox>("cmb_zoom"); }
+    void choose(const char *zoom) { zoomList()->setCurrentIndex(zoomList()->findText(QString::fromUtf8(zoom))); }
+    QSize sheet() { return child<QWidget>("pagina")->size(); }
+    QSize viewport() { return child<QScrollArea>("scr_pagina")->viewport()->size(); }
+    int scrollBarWidth() { return child<QScrollArea>("scr_pagina")->verticalScrollBar()->sizeHint().width(); }
+    bool scrollsSideways() { return child<QScrollArea>("scr_pagina")->horizontalScrollBar()->maximum() > 0; }
+    void press(QWidget *target, Qt::Key key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
 
     QTemporaryDir root;
     ScriptedDialogs dialogs;
@@ -70,13 +97,79 @@ TEST_F(Preview, NavigatesPagesAndZooms)
     child<QPushButton>("btn_prima_pagina")->click();
     EXPECT_EQ(preview->currentPage(), 0);
 
-    QWidget *sheet = child<QWidget>("pagina");
-    const int width100 = sheet->width();
-    QComboBox *zoom = child<QComboBox>("cmb_zoom");
-    zoom->setCurrentIndex(zoom->findText(QStringLiteral("200%")));
+    choose("100%");
+    EXPECT_DOUBLE_EQ(preview->zoom(), 1.0);
+    const int width100 = sheet().width();
+    choose("200%");
     EXPECT_DOUBLE_EQ(preview->zoom(), 2.0);
-    EXPECT_NEAR(sheet->width(), 2 * width100, 2);
-    EXPECT_FALSE(sheet->grab().isNull());
+    EXPECT_EQ(preview->zoomMode(), ZoomMode::Factor);
+    EXPECT_NEAR(sheet().width(), 2 * width100, 2);
+    EXPECT_FALSE(child<QWidget>("pagina")->grab().isNull());
+}
+
+TEST_F(Preview, OpensMaximisedWithTheWholeWidthOfThePageInView)
+{
+    EXPECT_TRUE(preview->isMaximized());
+    QStringList zooms;
+    for (int i = 0; i < zoomList()->count(); ++i)
+        zooms << zoomList()->itemText(i);
+    EXPECT_EQ(zooms, (QStringList{"Larghezza pagina", "Pagina intera", "50%", "75%", "100%", "125%", "150%", "200%"}));
+    EXPECT_EQ(zoomList()->currentText(), QStringLiteral("Larghezza pagina"));
+    EXPECT_EQ(preview->zoomMode(), ZoomMode::PageWidth);
+
+    EXPECT_FALSE(scrollsSideways());
+    EXPECT_LE(sheet().width(), viewport().width());
+    EXPECT_GE(sheet().width(), viewport().width() - 2 * fittedSheetMargin - scrollBarWidth() - 1);
+    EXPECT_GT(sheet().height(), viewport().height()) << "A4 landscape fitted to a wide screen scrolls down";
+}
+
+TEST_F(Preview, FittedZoomsFollowTheWindow)
+{
+    preview->showNormal();
+    const QSize windows[] = {QSize(900, 500), QSize(1200, 450), QSize(850, 900), QSize(1400, 1000)};
+    choose("Larghezza pagina");
+    for (const QSize &window : windows) {
+        preview->resize(window);
+        EXPECT_FALSE(scrollsSideways()) << window.width();
+        EXPECT_GE(sheet().width(), viewport().width() - 2 * fittedSheetMargin - scrollBarWidth() - 1)
+            << window.width();
+    }
+    choose("Pagina intera");
+    for (const QSize &window : windows) {
+        preview->resize(window);
+        EXPECT_FALSE(scrollsSideways()) << window.width();
+        EXPECT_LE(sheet().height(), viewport().height()) << window.width();
+        const QSize room = viewport() - QSize(2 * fittedSheetMargin + 1, 2 * fittedSheetMargin + 1);
+        EXPECT_TRUE(sheet().width() >= room.width() || sheet().height() >= room.height())
+            << "the page fills the window one way or the other, at " << window.width();
+    }
+    EXPECT_EQ(zoomList()->currentText(), QStringLiteral("Pagina intera"));
+}
+
+TEST_F(Preview, RemembersTheLastZoomChosenForTheNextPreview)
+{
+    choose("150%");
+    preview.reset();
+    preview = open();
+    EXPECT_DOUBLE_EQ(preview->zoom(), 1.5);
+    EXPECT_EQ(zoomList()->currentText(), QStringLiteral("150%"));
+
+    preview->setZoomMode(ZoomMode::WholePage);
+    preview.reset();
+    preview = open();
+    EXPECT_EQ(preview->zoomMode(), ZoomMode::WholePage);
+    EXPECT_EQ(zoomList()->currentText(), QStringLiteral("Pagina intera"));
+}
+
+TEST_F(Preview, EnterPressesNoButtonAndEscCloses)
+{
+    for (QPushButton *b : preview->findChildren<QPushButton *>())
+        EXPECT_FALSE(b->autoDefault() || b->isDefault()) << b->objectName().toStdString();
+    press(zoomList(), Qt::Key_Return);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->currentPage(), 0);
+    press(zoomList(), Qt::Key_Escape);
+    EXPECT_FALSE(preview->isVisible());
 }
 
 TEST_F(Preview, SaveAsPdfWritesTheFileTheDialogNames)

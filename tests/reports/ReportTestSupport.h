@@ -1,11 +1,14 @@
 #pragma once
 // Helpers shared by the report tests: a measurer with fixed metrics, so
-// layouts do not depend on the fonts installed, and small data tables.
+// layouts do not depend on the fonts installed, the real fonts' sizes for
+// the tests that lay out with them, and small data tables.
 
 #include "ReportData.h"
 #include "ReportLayout.h"
 #include "TextMeasurer.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -61,6 +64,34 @@ public:
 private:
     qreal m_char;
     qreal m_line;
+};
+
+// A report font as this machine sets it, in millimetres. Tests that lay
+// out with the real fonts compare with these sizes, not with numbers of
+// their own, so they hold whichever fonts are installed.
+class RealFont {
+public:
+    explicit RealFont(const FontSpec &font) : m_metrics(qtFont(font, font.pointSize), &device()) {}
+
+    qreal width(const QString &text) const { return m_metrics.horizontalAdvance(text) / pixelsPerMm; }
+    // The least each line adds to a text's height.
+    qreal lineHeight() const { return std::min(m_metrics.height(), m_metrics.lineSpacing()) / pixelsPerMm; }
+
+private:
+    static constexpr int dotsPerInch = 1200;
+    static constexpr qreal pixelsPerMm = dotsPerInch / 25.4;
+    static const QImage &device()
+    {
+        static const QImage image = [] {
+            QImage i(1, 1, QImage::Format_ARGB32);
+            i.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+            i.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+            return i;
+        }();
+        return image;
+    }
+
+    QFontMetricsF m_metrics;
 };
 
 inline std::shared_ptr<RowTable> table(const QStringList &columns, const QList<QVariantList> &rows)
