@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -211,6 +212,13 @@ TEST_F(FormKeysTest, TypingReplacesTheOrganisationsPlaceholders)
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(denom, &in);
     QApplication::processEvents();
+    EXPECT_EQ(denom->selectedText(), denom->text());
+    // A click into the field that already has the focus selects it too.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(5, 5), denom->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(denom, &click);
+    }
     EXPECT_EQ(denom->selectedText(), denom->text());
 
     auto *fax = widget<QLineEdit>("edt_fax");

@@ -85,14 +85,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            auto *edit = static_cast<QLineEdit *>(watched);
-            // after the mouse press has placed the cursor
-            if (isPlaceholder(edit->text()))
-                QTimer::singleShot(0, edit, [edit] {
-                    if (isPlaceholder(edit->text()))
-                        edit->selectAll();
-                });
+        auto *edit = static_cast<QLineEdit *>(watched);
+        if (event->type() == QEvent::FocusIn && isPlaceholder(edit->text())) {
+            // after a mouse press has placed the cursor
+            QTimer::singleShot(0, edit, [edit] {
+                if (isPlaceholder(edit->text()))
+                    edit->selectAll();
+            });
+        } else if (event->type() == QEvent::MouseButtonRelease && isPlaceholder(edit->text())
+                   && !edit->hasSelectedText()) {
+            // a click into the field that already had the focus
+            edit->selectAll();
         }
         return false;
     }
