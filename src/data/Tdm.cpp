@@ -143,10 +143,15 @@ fb::Transaction &Tdm::lockTransaction(int channel)
     }
 }
 
+bool Tdm::isLockableTable(const QString &table)
+{
+    return kLockableTables.contains(table.toLower());
+}
+
 bool Tdm::blocca(int channel, const QString &table, const QVariant &id)
 {
     const QString name = table.toLower();
-    if (!kLockableTables.contains(name))
+    if (!isLockableTable(name))
         throw fb::Error(QStringLiteral("Tabella %1 non bloccabile").arg(table));
     Query &q = lockQuery(channel);
     try {

@@ -68,6 +68,8 @@ public:
     // update in a no-wait transaction; false when another workstation holds
     // the row (or the statement fails), and the channel is then left idle.
     bool blocca(int channel, const QString &table, const QVariant &id);
+    // The tables whose rows can be taken (lower-case names).
+    static bool isLockableTable(const QString &table);
     // Ends the lock of a channel ("1", "2" or "3"); does nothing when idle.
     void fine_blocco(const QString &channel);
     bool bloccato(int channel) const;

@@ -27,6 +27,16 @@ const QList<EmptyingTable> &emptyingTables()
     return tables;
 }
 
+bool isEmptyingTable(const QString &table)
+{
+    if (table.isEmpty())
+        return false;
+    for (const EmptyingTable &t : emptyingTables())
+        if (t.table == table)
+            return true;
+    return false;
+}
+
 QString organisationResetSql()
 {
     return QStringLiteral(

@@ -16,6 +16,8 @@ struct EmptyingTable {
 };
 
 const QList<EmptyingTable> &emptyingTables();
+// Whether table is one of the list (the only names the statements take).
+bool isEmptyingTable(const QString &table);
 
 // The organisation row is reset to placeholder texts instead of deleted:
 // its hour-slot times, grid width and secondary heading stay.

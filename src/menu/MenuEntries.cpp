@@ -4,12 +4,19 @@
 #include "Modal.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "AgenziePage.h"
+#include "CategoriePage.h"
+#include "DocentiPage.h"
 #include "EntePage.h"
+#include "FestePage.h"
+#include "MateriePage.h"
+#include "NotePage.h"
+#include "ObiettiviPage.h"
+#include "StrutturePage.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace MenuEntries {
 
@@ -39,6 +46,15 @@ void mostra(int index)
     showModal(frm_tabelle);
 }
 
+// A page that opens its own lists: they are opened and the page cleared
+// by the page itself, then the page is shown.
+template <typename Page>
+void apriPagina(int index)
+{
+    frm_tabelle->page<Page>()->apri();
+    mostra(index);
+}
+
 // The times of the twelve slots of the organisation into lbl_h1_<page> …
 // lbl_h12_<page>.
 void orari_in_etichette(const QString &page)
@@ -49,22 +65,6 @@ void orari_in_etichette(const QString &page)
             if (auto *l = frm_tabelle->findChild<QLabel *>(QStringLiteral("lbl_h%1_%2").arg(n).arg(page)))
                 l->setText(dm->t_ente.text(QStringLiteral("ora%1").arg(n)));
     dm->t_ente.close();
-}
-
-bool selezionato(const char *radio)
-{
-    auto *r = frm_tabelle->findChild<QRadioButton *>(QLatin1String(radio));
-    return r && r->isChecked();
-}
-
-// The order of the subjects' list chosen on the subjects page.
-QString ordine_materie()
-{
-    if (selezionato("rdb_ord_mat4"))
-        return QStringLiteral("ORDER BY Materia");
-    if (selezionato("rdb_ord_cat4"))
-        return QStringLiteral("ORDER BY Categoria, Sigla");
-    return QStringLiteral("ORDER BY Sigla");
 }
 
 QString ordine_docenti()
@@ -81,72 +81,50 @@ QString elenco_rud()
 
 void EnteGestore1Click()
 {
-    if (auto *page = frm_tabelle->page<EntePage>())
-        page->carica_ente();
+    frm_tabelle->page<EntePage>()->carica_ente();
     mostra(0);
 }
 
 void CategorieMaterie1Click()
 {
-    apri(dm->t_cat, QStringLiteral("select descr_cat AS Categoria, ID from f05cat_materie ORDER BY Categoria"));
-    pulisci(QStringLiteral("btn_pul_cat"));
-    mostra(1);
+    apriPagina<CategoriePage>(1);
 }
 
 void Obiettivi1Click()
 {
-    apri(dm->t_obi, QStringLiteral("select descr_ob AS Obiettivo, id from f15obiettivi ORDER BY Obiettivo"));
-    pulisci(QStringLiteral("btn_pul_obi"));
-    mostra(2);
+    apriPagina<ObiettiviPage>(2);
 }
 
 void Festivit1Click()
 {
-    apri(dm->t_fes, QStringLiteral("select ggfest AS GG, mmfest AS MM, descr_fest AS Descrizione, id from "
-                                   "f10festivi ORDER BY mm,GG"));
-    pulisci(QStringLiteral("btn_pul_fes"));
-    mostra(4);
+    apriPagina<FestePage>(4);
 }
 
 void Note1Click()
 {
-    apri(dm->t_note, QStringLiteral("select nota, id from f19note ORDER BY Nota"));
-    pulisci(QStringLiteral("btn_pul_note"));
-    mostra(5);
+    apriPagina<NotePage>(5);
 }
 
 void Agenzie1Click()
 {
-    apri(dm->t_age,
-         QStringLiteral("select denom AS Denominazione, sigla, local AS Localita, cap, indir AS Indirizzo, pr, "
-                        "cofisc AS CF, piva AS Partita_Iva, tel as Telefono, fax, sito, Email, Pec, Referente, "
-                        "path_logo, id from f06agenzie ORDER BY Denominazione"),
-         QStringLiteral("t_age"));
-    pulisci(QStringLiteral("btn_pul_age"));
-    mostra(6);
+    apriPagina<AgenziePage>(6);
 }
 
 void Materie1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_mat, dm->sql.sql_mat + ordine_materie(), QStringLiteral("t_mat"));
-    pulisci(QStringLiteral("btn_pul_mat"));
-    mostra(7);
+    apriPagina<MateriePage>(7);
 }
 
 void Docenti1Click()
 {
-    apri(dm->t_doc, dm->sql.sql_doc + ordine_docenti(), QStringLiteral("t_doc"));
-    pulisci(QStringLiteral("btn_pul_doc"));
-    mostra(9);
+    apriPagina<DocentiPage>(9);
 }
 
 void Strutture1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_str, dm->sql.sql_str + QStringLiteral(" ORDER BY Sigla"), QStringLiteral("t_str"));
-    pulisci(QStringLiteral("btn_pul_str"));
-    mostra(10);
+    apriPagina<StrutturePage>(10);
 }
 
 void DocentiMaterie1Click()

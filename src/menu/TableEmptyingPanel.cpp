@@ -244,6 +244,9 @@ bool TableEmptyingPanel::emptyChecked()
 
 void TableEmptyingPanel::svuota_tabella(const QString &name, const QString &flag)
 {
+    // The name goes into the statements' text: only the tables of the list.
+    if (!isEmptyingTable(name))
+        throw fb::Error(QStringLiteral("Tabella %1 non svuotabile").arg(name));
     dm->query.close();
     dm->query.start();
     dm->query.setSql(emptyingSql(name));

@@ -12,8 +12,13 @@
 
 namespace reports {
 
+// The prints' font: a metric-compatible sans that the program's install
+// brings (fonts-liberation2), named explicitly so that a report lays out
+// the same whatever other fonts a machine has.
+inline const QString kReportFontFamily = QStringLiteral("Liberation Sans");
+
 struct FontSpec {
-    QString family = QStringLiteral("Arial");
+    QString family = kReportFontFamily;
     qreal pointSize = 10;
     bool bold = false;
     bool italic = false;

@@ -38,7 +38,7 @@ public:
         for (int i = 0; i < m_fonts.size(); ++i)
             out += "{\\f" + number(i) + "\\fnil " + rtfText(m_fonts.at(i)) + ";}";
         if (m_fonts.isEmpty())
-            out += "{\\f0\\fnil Arial;}";
+            out += "{\\f0\\fnil " + rtfText(kReportFontFamily) + ";}";
         out += "}\n{\\colortbl;";
         for (const QColor &c : m_colours)
             out += "\\red" + number(c.red()) + "\\green" + number(c.green()) + "\\blue" + number(c.blue()) + ";";

@@ -9,6 +9,7 @@
 #include "Tdm.h"
 #include "TabOrder.h"
 #include "Tfrm_tabelle.h"
+#include "WriteTransaction.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +134,19 @@ QString RecordPage::idCorrente() const
     return lbl_id->text();
 }
 
+void RecordPage::apri()
+{
+    const QString text = listText();
+    if (!text.isEmpty()) {
+        m_dataset.close();
+        m_dataset.setSql(text);
+        m_dataset.open();
+        if (!m_widthsKey.isEmpty())
+            m_form->larghezze_colonne(m_widthsKey);
+    }
+    pulisci();
+}
+
 void RecordPage::pulisci()
 {
     dm->fine_blocco(QStringLiteral("1"));
@@ -243,8 +257,21 @@ void RecordPage::salva()
     const bool inserting = lbl_sm->text() == kInserimento;
     const BoundSql statement = saveStatement(inserting);
     try {
-        dm->query.run(statement.sql, statement.params);
-        dm->query.close();
+        WriteTransaction write(*dm);
+        for (const RowRef &row : rowsToTake(inserting)) {
+            if (!write.take(row.table, row.id)) {
+                dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+                return;
+            }
+        }
+        const QString refusal = checkBeforeWrite(write, inserting);
+        if (!refusal.isEmpty()) {
+            dm->messaggio(refusal);
+            return;
+        }
+        write.execute(statement.sql, statement.params);
+        writeDependents(write, !inserting);
+        write.commit();
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;

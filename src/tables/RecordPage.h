@@ -18,6 +18,13 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class Tfrm_tabelle;
+class WriteTransaction;
+
+// A row a save takes before it checks and writes.
+struct RowRef {
+    QString table;
+    QVariant id;
+};
 
 // How a field's text reaches its column.
 enum class FieldKind {
@@ -39,6 +46,11 @@ public:
 
     RecordPage(Tfrm_tabelle *form, const QString &pageName, const QString &shortName, const QString &table,
                Dataset &dataset, QWidget *parent = nullptr);
+
+    // What the menu entry does before the form is shown: the page's lists
+    // opened (with their widths) and "Pulisci". By default the page's list
+    // text (listText) on its dataset.
+    virtual void apri();
 
     // The pattern's operations (the buttons and the grid call them).
     void pulisci();
@@ -75,6 +87,9 @@ protected:
     void setUsageMode(UsageMode mode) { m_usageMode = mode; }
 
     // --- hooks ---
+    // The text the page's list opens with (empty: the page opens its lists
+    // itself in apri()).
+    virtual QString listText() const { return QString(); }
     // Extra emptying after the bound fields are emptied (defaults, sheets).
     virtual void afterClear() {}
     // Extra filling after the bound fields are filled from the row.
@@ -85,7 +100,16 @@ protected:
     virtual void normalise() {}
     // The INSERT or UPDATE; by default built from the bound fields.
     virtual BoundSql saveStatement(bool inserting);
-    // After a successful save, before "Pulisci" (propagation into the timetable).
+    // The save runs in one transaction: first it takes these rows (a parent
+    // whose budget the record draws on, or the record itself when its
+    // children must still fit), then checkBeforeWrite sees the rows as they
+    // are now, then the statement and writeDependents run; all or nothing.
+    virtual QList<RowRef> rowsToTake(bool inserting) const { return {}; }
+    // A refusal notice, or empty to go on.
+    virtual QString checkBeforeWrite(WriteTransaction &write, bool inserting) { return QString(); }
+    // Further writes of the same save (the copies of a code in the timetable).
+    virtual void writeDependents(WriteTransaction &write, bool wasEditing) {}
+    // After a successful save, before "Pulisci" (positioning the list).
     virtual void afterSave(bool wasEditing) {}
     // Notice of the CollectAll mode, from the collected lines.
     virtual QString usageNotice(const QStringList &lines) const;

@@ -6,6 +6,7 @@
 #include "PageRegistry.h"
 #include "PickSheet.h"
 #include "Tdm.h"
+#include "WriteTransaction.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,25 +112,20 @@ void Tfrm_tabelle::larghezze_colonne(const QString &key)
     }
 }
 
-void Tfrm_tabelle::propaga_in_orario(const QString &idColumn, const QString &textColumn, const QString &text,
-                                     const QVariant &id)
+void Tfrm_tabelle::propaga_in_orario(WriteTransaction &write, const QString &idColumn, const QString &textColumn,
+                                     const QString &text, const QVariant &id)
 {
-    try {
-        dm->query.run(QStringLiteral("UPDATE f20orario SET %1=? WHERE %2=?").arg(textColumn, idColumn),
-                      {text, id});
-        dm->query.close();
-    } catch (const fb::Error &e) {
-        dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
-    }
+    write.execute(QStringLiteral("UPDATE f20orario SET %1=? WHERE %2=?").arg(textColumn, idColumn), {text, id});
 }
 
-void Tfrm_tabelle::propaga_in_tutti_gli_slot(const QString &role, const QString &text, const QVariant &id)
+void Tfrm_tabelle::propaga_in_tutti_gli_slot(WriteTransaction &write, const QString &role, const QString &text,
+                                             const QVariant &id)
 {
     if (!kSlotRoles.contains(role))
         return;
     for (int n = 1; n <= 12; ++n)
-        propaga_in_orario(QStringLiteral("h%1_id_%2").arg(n).arg(role), QStringLiteral("h%1_de_%2").arg(n).arg(role),
-                          text, id);
+        propaga_in_orario(write, QStringLiteral("h%1_id_%2").arg(n).arg(role),
+                          QStringLiteral("h%1_de_%2").arg(n).arg(role), text, id);
 }
 
 QString Tfrm_tabelle::intestazioneDa(const Dataset &ente)

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class WriteTransaction;
 
 class Tfrm_tabelle : public WorkForm {
     Q_OBJECT
@@ -33,11 +34,14 @@ public:
     // Fixed widths of the grid that shows the list of that key.
     void larghezze_colonne(const QString &key);
     // Rewrites the copy of a code in every timetable slot that refers to
-    // the record; a failure is reported and the caller goes on.
-    void propaga_in_orario(const QString &idColumn, const QString &textColumn, const QString &text,
-                           const QVariant &id);
+    // the record, inside the save that changed the code: a failure fails
+    // the whole save (throws fb::Error), so the timetable never keeps old
+    // names beside a renamed record.
+    void propaga_in_orario(WriteTransaction &write, const QString &idColumn, const QString &textColumn,
+                           const QString &text, const QVariant &id);
     // The twelve slots of one role (e.g. "mat": h1_id_mat/h1_de_mat …).
-    void propaga_in_tutti_gli_slot(const QString &role, const QString &text, const QVariant &id);
+    void propaga_in_tutti_gli_slot(WriteTransaction &write, const QString &role, const QString &text,
+                                   const QVariant &id);
 
     // Opens the search panel for a kind ("Docente", "Materia", "Obiettivo").
     void apriRicerca(const QString &kind, int top, int left);

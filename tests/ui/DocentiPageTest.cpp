@@ -18,7 +18,7 @@ namespace {
 
 class DocentiPageTest : public TablesFixture {
 protected:
-    void SetUp() override { openPage(9, dm->t_doc, DocentiPage::listQuery(), DocentiPage::clearButton()); }
+    void SetUp() override { openPage(9); }
 
     void enter(const QString &field)
     {

@@ -73,11 +73,7 @@ TEST_F(FormKeysTest, EnterAndEscInAFieldPressNothingAndCloseNothing)
             openEnte();
         } else {
             const QString shortName = QString::fromLatin1(c.modeLabel).mid(7);
-            Dataset &list = c.index == 1 ? dm->t_cat : c.index == 9 ? dm->t_doc : dm->t_str;
-            const QString query = c.index == 1   ? CategoriePage::listQuery()
-                                  : c.index == 9 ? DocentiPage::listQuery()
-                                                 : StrutturePage::listQuery();
-            openPage(c.index, list, query, "btn_pul_" + shortName);
+            openPage(c.index);
             widget<DatasetGrid>("dbg_" + shortName)->clickRow(0); // a record loaded and being edited
             ASSERT_EQ(label(c.modeLabel), "...modifica");
         }
@@ -100,7 +96,7 @@ TEST_F(FormKeysTest, EscClosesTheSearchPanelAndThePickSheetFirst)
 {
     run("INSERT INTO f07docenti (cogn_doc, nome_doc, figura, ore) VALUES ('Rossi', 'Mario', 'Docente', 'N')");
     run("INSERT INTO f07docenti (cogn_doc, nome_doc, figura, ore) VALUES ('Bianchi', 'Anna', 'Tutor', 'N')");
-    openPage(9, dm->t_doc, DocentiPage::listQuery(), "btn_pul_doc");
+    openPage(9);
     press("AdvGlowButton24");
     auto *panel = widget("pnl_cerca");
     ASSERT_TRUE(panel->isVisible());
@@ -115,7 +111,7 @@ TEST_F(FormKeysTest, EscClosesTheSearchPanelAndThePickSheetFirst)
     frm_tabelle->hide();
 
     run("INSERT INTO f06agenzie (denom, local) VALUES ('Comune di Roma', 'Roma')");
-    openPage(10, dm->t_str, StrutturePage::listQuery(), "btn_pul_str");
+    openPage(10);
     auto *sheet = widget<QTabWidget>("pgc_str");
     widget<QToolButton>("SpeedButton7")->click();
     ASSERT_TRUE(sheet->isVisible());
@@ -136,7 +132,7 @@ TEST_F(FormKeysTest, KeyboardRowMovesLoadTheHighlightedRowUnderTheLock)
     for (const char *c : {"Alfa", "Beta", "Gamma"})
         dm->query.run("INSERT INTO f05cat_materie (descr_cat) VALUES (?)", {c});
     dm->query.close();
-    openPage(1, dm->t_cat, CategoriePage::listQuery(), "btn_pul_cat");
+    openPage(1);
     auto *grid = widget<DatasetGrid>("dbg_cat");
     grid->clickRow(0);
     ASSERT_EQ(widget<QLineEdit>("edt_descr_cat")->text(), "Alfa");
@@ -184,7 +180,7 @@ QStringList tabOrderFrom(QWidget *first, int count)
 
 TEST_F(FormKeysTest, TabGoesDownTheLeftColumnThenDownTheRightOne)
 {
-    openPage(9, dm->t_doc, DocentiPage::listQuery(), "btn_pul_doc");
+    openPage(9);
     const QStringList expected = {
         "cmb_figura", "edt_cogn_doc", "edt_nome_doc", "edt_sigla_doc", "edt_lnasc_doc",
         "mke_dnasc_doc/QLineEdit", "edt_cofisc_doc", "cmb_ore", "edt_nome_sta",
@@ -231,12 +227,12 @@ TEST_F(FormKeysTest, TypingReplacesTheOrganisationsPlaceholders)
 
 TEST_F(FormKeysTest, FormOpensMaximisedAtEveryShowing)
 {
-    openPage(1, dm->t_cat, CategoriePage::listQuery(), "btn_pul_cat");
+    openPage(1);
     EXPECT_TRUE(frm_tabelle->windowState() & Qt::WindowMaximized);
     frm_tabelle->showNormal();
     press("btn_chiudi_cat");
     ASSERT_FALSE(frm_tabelle->isVisible());
-    openPage(1, dm->t_cat, CategoriePage::listQuery(), "btn_pul_cat");
+    openPage(1);
     EXPECT_TRUE(frm_tabelle->windowState() & Qt::WindowMaximized);
 }
 

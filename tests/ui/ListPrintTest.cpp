@@ -28,8 +28,8 @@ protected:
     }
     void TearDown() override { reports::setPreviewPresenter(previous); }
 
-    void openTrainers() { openPage(9, dm->t_doc, DocentiPage::listQuery(), DocentiPage::clearButton()); }
-    void openRooms() { openPage(10, dm->t_str, StrutturePage::listQuery(), StrutturePage::clearButton()); }
+    void openTrainers() { openPage(9); }
+    void openRooms() { openPage(10); }
 
     // The text of an item on a page, by band and item name.
     static QString itemText(const reports::Page &page, const QString &band, const QString &item)

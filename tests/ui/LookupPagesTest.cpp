@@ -33,7 +33,7 @@ class LookupPagesTest : public TablesFixture {
 protected:
     void open(const PageInfo &p)
     {
-        openPage(p.index, *p.dataset(), p.listQuery(), p.clearButton());
+        openPage(p.index);
         m_page = p;
     }
     QString name(const char *prefix) const { return QString::fromLatin1(prefix) + m_page.shortName; }

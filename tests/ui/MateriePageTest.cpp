@@ -16,7 +16,7 @@ protected:
     {
         dm->query.run("INSERT INTO f05cat_materie (descr_cat) VALUES ('Tecnica')");
         dm->query.run("INSERT INTO f05cat_materie (descr_cat) VALUES ('Base')");
-        openPage(7, dm->t_mat, MateriePage::listQuery(MateriePage::Ordine::Sigla), MateriePage::clearButton());
+        openPage(7);
     }
     // Picks a category from the sheet as the user does.
     void pickCategory(const QString &name)

@@ -12,7 +12,7 @@ class RecordPatternTest : public TablesFixture {
 protected:
     void SetUp() override
     {
-        openPage(1, dm->t_cat, CategoriePage::listQuery(), "btn_pul_cat");
+        openPage(1);
     }
     DatasetGrid *grid() const { return widget<DatasetGrid>("dbg_cat"); }
     int rowOf(const QString &text)

@@ -21,6 +21,7 @@ struct PropagationCase {
     // Inserts one record from its code (or printed name) and another text.
     const char *insert;
     const char *codeField;
+    const char *codeColumn;
     const char *otherField;
     QStringList roles;
 };
@@ -29,14 +30,14 @@ const PropagationCase kCases[] = {
     {"Materie", 7, [] () -> Dataset & { return dm->t_mat; },
      [] { return MateriePage::listQuery(MateriePage::Ordine::Sigla); }, "btn_pul_mat", "dbg_mat", "btn_salva_mat",
      "INSERT INTO f04materie (sigla_mat, descr_mat, id_cat) VALUES (?, ?, (select min(id) from f05cat_materie))",
-     "edt_sigla_mat", "edt_descr_mat", {"mat"}},
+     "edt_sigla_mat", "sigla_mat", "edt_descr_mat", {"mat"}},
     {"Strutture", 10, [] () -> Dataset & { return dm->t_str; }, &StrutturePage::listQuery, "btn_pul_str",
      "dbg_str", "btn_salva_str", "INSERT INTO f02strutture (sigla_lab, descr_lab_a) VALUES (?, ?)",
-     "edt_sigla_lab", "edt_descr_lab_a", {"str"}},
+     "edt_sigla_lab", "sigla_lab", "edt_descr_lab_a", {"str"}},
     {"Formatori", 9, [] () -> Dataset & { return dm->t_doc; }, &DocentiPage::listQuery, "btn_pul_doc", "dbg_doc",
      "btn_salva_doc",
      "INSERT INTO f07docenti (nominativo, cogn_doc, nome_doc, figura, ore) VALUES (?, ?, 'Mario', 'Docente', 'N')",
-     "edt_nome_sta", "edt_tel_doc", {"doc", "tut", "codoc"}},
+     "edt_nome_sta", "nominativo", "edt_tel_doc", {"doc", "tut", "codoc"}},
 };
 
 // Where the two records sit in the two timetable days: (day, slot).
@@ -75,7 +76,7 @@ protected:
             dm->query.run("INSERT INTO f20orario (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")",
                           values);
         }
-        openPage(c.page, c.dataset(), c.listQuery(), c.clearButton);
+        openPage(c.page);
     }
 
     void loadA()
@@ -124,6 +125,31 @@ TEST_P(SlotPropagationTest, OtherChangesRewriteNothing)
     for (const QString &role : GetParam().roles)
         for (const auto &[day, slot] : kSlotsOfA)
             EXPECT_EQ(slotText(role, day, slot), "Vecchio") << role.toStdString() << " " << day << "/" << slot;
+}
+
+TEST_P(SlotPropagationTest, ARenameTheTimetableCannotTakeIsNotSavedAtAll)
+{
+    // Another workstation has one of the days open: the copies cannot all
+    // be rewritten, so neither the record nor any slot changes.
+    const std::unique_ptr<Tdm> other = anotherWorkstation(dbPath);
+    const QVariant heldDay = select("select id from f20orario where data=?", {kDays[1]}).value(0, "id");
+    ASSERT_TRUE(other->blocca(1, "f20orario", heldDay));
+    loadA();
+    type(GetParam().codeField, "Nuova");
+    save();
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("Operazione non effettuabile!\r")) << notices[0].toStdString();
+    const QString table = QString(GetParam().insert).section(' ', 2, 2);
+    EXPECT_EQ(select(QString("select %1 AS v from %2 where id=?").arg(GetParam().codeColumn, table), {idA})
+                  .value(0, "v")
+                  .toString()
+                  .trimmed(),
+              "Aaa");
+    for (const QString &role : GetParam().roles)
+        for (const auto &[day, slot] : kSlotsOfA)
+            EXPECT_EQ(slotText(role, day, slot), "Vecchio") << role.toStdString() << " " << day << "/" << slot;
+    other->fine_blocco("1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pagine, SlotPropagationTest, ::testing::ValuesIn(kCases),

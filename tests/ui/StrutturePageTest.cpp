@@ -13,7 +13,7 @@ namespace {
 
 class StrutturePageTest : public TablesFixture {
 protected:
-    void SetUp() override { openPage(10, dm->t_str, StrutturePage::listQuery(), StrutturePage::clearButton()); }
+    void SetUp() override { openPage(10); }
 
     void add(const QString &descr, const QString &sigla)
     {

@@ -3,6 +3,7 @@
 
 #include "AppSettings.h"
 #include "EmptyingTables.h"
+#include "FbError.h"
 #include "TableEmptyingPanel.h"
 #include "TablesFixture.h"
 #include "Tfrm_menu.h"
@@ -296,6 +297,18 @@ TEST_F(TableEmptyingTest, FailingTableStopsTheEmptyingInTableOrder)
     empty();
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Tabelle svuotate correttamente!"});
     EXPECT_EQ(count("F13RIP_UD") + count("F17UNITA"), 0);
+}
+
+TEST_F(TableEmptyingTest, OnlyTheListedTablesCanBeEmptied)
+{
+    fill();
+    const QMap<QString, int> rows = counts();
+    EXPECT_TRUE(isEmptyingTable("F02STRUTTURE"));
+    for (const char *name : {"", "F02STRUTTURE WHERE 1=1", "F01ENTE", "f02strutture", "RDB$RELATIONS"}) {
+        EXPECT_FALSE(isEmptyingTable(name)) << name;
+        EXPECT_THROW(panel()->svuota_tabella(name, "S"), fb::Error) << name;
+    }
+    EXPECT_EQ(counts(), rows);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "DatasetGrid.h"
 #include "Modal.h"
+#include "RecordPage.h"
 
 TablesFixture::TablesFixture()
 {
@@ -18,12 +19,11 @@ TablesFixture::~TablesFixture()
     qunsetenv("QUADRIVO_ROOT");
 }
 
-void TablesFixture::openPage(int index, Dataset &dataset, const QString &listQuery, const QString &clearButton)
+void TablesFixture::openPage(int index)
 {
-    dataset.close();
-    dataset.setSql(listQuery);
-    dataset.open();
-    press(clearButton);
+    auto *page = qobject_cast<RecordPage *>(frm_tabelle->pagina(index));
+    ASSERT_NE(page, nullptr) << index;
+    page->apri();
     frm_tabelle->mostra_pagina(index);
     showModal(frm_tabelle);
 }

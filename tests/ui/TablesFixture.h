@@ -15,8 +15,9 @@ protected:
     TablesFixture();
     ~TablesFixture() override;
 
-    // Opens a page as the menu does: list query, clear action, page shown.
-    void openPage(int index, Dataset &dataset, const QString &listQuery, const QString &clearButton);
+    // Opens a page as the menu does: the page's own opening (its lists and
+    // its clear action), then the page shown.
+    void openPage(int index);
     template <typename W = QWidget>
     W *widget(const QString &name) const
     {

@@ -12,6 +12,7 @@ public:
     explicit AgenziePage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_age"); }
     static const QString kLogoFilter;
 

@@ -11,6 +11,7 @@ public:
     explicit CategoriePage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
 
 protected:
     bool checks() override;

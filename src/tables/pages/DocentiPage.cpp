@@ -8,6 +8,7 @@
 #include "MaskedDateEdit.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "WriteTransaction.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -211,6 +212,7 @@ DocentiPage::DocentiPage(Tfrm_tabelle *form)
     bind(edt_note_doc, QStringLiteral("note"), QStringLiteral("note"));
     bind(cmb_ore, QStringLiteral("ore"), QStringLiteral("ore"));
     bind(edt_pec_doc, QStringLiteral("pec"), QStringLiteral("pec_doc"));
+    setWidthsKey(QStringLiteral("t_doc"));
     setMandatory({cmb_figura, edt_cogn_doc, edt_nome_doc});
     setNothingLoadedMessage(QStringLiteral("Selezionare prima il docente da eliminare!"));
     setUsageMode(UsageMode::CollectAll);
@@ -350,11 +352,15 @@ void DocentiPage::afterSave(bool wasEditing)
             }
         }
     }
-    if (wasEditing && form()->sigla_cambiata == QLatin1String("S")) {
-        const qint64 id = idCorrente().toLongLong();
-        for (const char *role : {"doc", "tut", "codoc"})
-            form()->propaga_in_tutti_gli_slot(QLatin1String(role), edt_nome_sta->text(), id);
-    }
+}
+
+void DocentiPage::writeDependents(WriteTransaction &write, bool wasEditing)
+{
+    if (!wasEditing || form()->sigla_cambiata != QLatin1String("S"))
+        return;
+    const qint64 id = idCorrente().toLongLong();
+    for (const char *role : {"doc", "tut", "codoc"})
+        form()->propaga_in_tutti_gli_slot(write, QLatin1String(role), edt_nome_sta->text(), id);
 }
 
 QString DocentiPage::usageNotice(const QStringList &lines) const

@@ -18,6 +18,7 @@ public:
     explicit DocentiPage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_doc"); }
     // The list print "Stampa elenco formatori" (sta_doc).
     static ElencoDaStampare elencoFormatori();
@@ -38,6 +39,7 @@ protected:
     void afterLoad() override;
     void normalise() override;
     void afterSave(bool wasEditing) override;
+    void writeDependents(WriteTransaction &write, bool wasEditing) override;
     QString usageNotice(const QStringList &lines) const override;
 
 private:

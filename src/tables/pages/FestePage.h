@@ -13,6 +13,7 @@ public:
     explicit FestePage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_fes"); }
 
 protected:

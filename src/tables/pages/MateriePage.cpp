@@ -7,6 +7,7 @@
 #include "PickSheet.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "WriteTransaction.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,6 +95,7 @@ MateriePage::MateriePage(Tfrm_tabelle *form)
     bind(edt_maxh, QStringLiteral("MaxOre"), QStringLiteral("maxh"), FieldKind::Number);
     bind(lbl_id_cat04, QStringLiteral("id_cat"), QStringLiteral("id_cat"), FieldKind::Number);
     bind(edt_descr_cat04, QStringLiteral("Categoria"), QString());
+    setWidthsKey(QStringLiteral("t_mat"));
     setMandatory({edt_descr_mat, edt_descr_cat04, edt_sigla_mat});
     setLocate(QStringLiteral("Materia"), edt_descr_mat);
     setNothingLoadedMessage(QStringLiteral("Selezionare prima la materia da eliminare!"));
@@ -180,10 +182,10 @@ void MateriePage::normalise()
         form()->sigla_cambiata = edt_sigla_mat->text() != m_siglaCaricata ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-void MateriePage::afterSave(bool wasEditing)
+void MateriePage::writeDependents(WriteTransaction &write, bool wasEditing)
 {
     if (wasEditing && form()->sigla_cambiata == QLatin1String("S"))
-        form()->propaga_in_tutti_gli_slot(QStringLiteral("mat"), edt_sigla_mat->text(), idCorrente().toLongLong());
+        form()->propaga_in_tutti_gli_slot(write, QStringLiteral("mat"), edt_sigla_mat->text(), idCorrente().toLongLong());
 }
 
 QString MateriePage::usageNotice(const QStringList &lines) const

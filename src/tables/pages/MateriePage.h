@@ -20,6 +20,7 @@ public:
     // The subjects' list in that order (the shared text sql_mat of the data
     // module must be built).
     static QString listQuery(Ordine ordine);
+    QString listText() const override { return listQuery(ordineScelto()); }
     // The order of the checked "Ordina per" button.
     Ordine ordineScelto() const;
     static QString clearButton() { return QStringLiteral("btn_pul_mat"); }
@@ -34,7 +35,7 @@ protected:
     void afterLoad() override;
     bool checks() override;
     void normalise() override;
-    void afterSave(bool wasEditing) override;
+    void writeDependents(WriteTransaction &write, bool wasEditing) override;
     QString usageNotice(const QStringList &lines) const override;
 
 private:

@@ -11,6 +11,7 @@ public:
     explicit NotePage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_note"); }
 
 private:

@@ -12,6 +12,7 @@ public:
     explicit ObiettiviPage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_obi"); }
 
 private:

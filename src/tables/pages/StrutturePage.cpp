@@ -7,6 +7,7 @@
 #include "PickSheet.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "WriteTransaction.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -189,8 +190,8 @@ void StrutturePage::normalise()
         form()->sigla_cambiata = edt_sigla_lab->text() != m_siglaCaricata ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-void StrutturePage::afterSave(bool wasEditing)
+void StrutturePage::writeDependents(WriteTransaction &write, bool wasEditing)
 {
     if (wasEditing && form()->sigla_cambiata == QLatin1String("S"))
-        form()->propaga_in_tutti_gli_slot(QStringLiteral("str"), edt_sigla_lab->text(), idCorrente().toLongLong());
+        form()->propaga_in_tutti_gli_slot(write, QStringLiteral("str"), edt_sigla_lab->text(), idCorrente().toLongLong());
 }

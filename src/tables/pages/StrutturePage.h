@@ -16,6 +16,7 @@ public:
     explicit StrutturePage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_str"); }
     // The list print "Stampa elenco strutture/aule" (sta_str).
     static ElencoDaStampare elencoStrutture();
@@ -29,7 +30,7 @@ protected:
     void afterClear() override;
     void afterLoad() override;
     void normalise() override;
-    void afterSave(bool wasEditing) override;
+    void writeDependents(WriteTransaction &write, bool wasEditing) override;
 
 private:
     QLineEdit *edt_descr_lab_a;
