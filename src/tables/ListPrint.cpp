@@ -37,15 +37,20 @@ reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &ele
     return report;
 }
 
+void mostraStampa(Tfrm_tabelle *form, const reports::Report &report)
+{
+    reports::PagedReport pages;
+    {
+        BusyIndicator busy;
+        pages = reports::layoutReport(report);
+    }
+    reports::showPreview(pages, form);
+}
+
 bool stampaElenco(Tfrm_tabelle *form, const Dataset &dataset, const ElencoDaStampare &elenco)
 {
     if (dataset.isEmpty())
         return false;
-    reports::PagedReport pages;
-    {
-        BusyIndicator busy;
-        pages = reports::layoutReport(elencoReport(dataset, elenco, form->intestazione_ente));
-    }
-    reports::showPreview(pages, form);
+    mostraStampa(form, elencoReport(dataset, elenco, form->intestazione_ente));
     return true;
 }

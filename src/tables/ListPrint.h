@@ -36,6 +36,10 @@ struct ElencoDaStampare {
 // The list report of a dataset, the heading filled with heading.
 reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &elenco, const QString &heading);
 
+// Lays a report out and shows its preview (modal) over the form: how a
+// page shows any of its prints.
+void mostraStampa(Tfrm_tabelle *form, const reports::Report &report);
+
 // Prints a page's list: nothing happens on an empty list; otherwise the
 // preview of the report opens (modal) with the form's organisation
 // heading. Returns whether a preview was shown.
