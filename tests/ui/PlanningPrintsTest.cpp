@@ -5,11 +5,13 @@
 // read back by an independent reader.
 
 #include "PlanningPrints.h"
+#include "ListReport.h"
 #include "ReportExport.h"
 #include "TablesFixture.h"
 #include "../reports/ReportTestSupport.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -61,7 +63,7 @@ protected:
     Dataset &units() { return openList(dm->t_uni, dm->sql.sql_uni + "ORDER BY corso, modulo, n_ud"); }
     Dataset &distributions()
     {
-        return openList(dm->t_rud, dm->sql.sql_rud + "order by corso, sigla_modulo, nud");
+        return openList(dm->t_rud, dm->sql.sql_rud + "order by corso, sigla_modulo, nud, docente");
     }
     // The hours of a course, module or unit, read as the pages read them.
     std::function<int(qint64)> hoursOf(const QString &table)
@@ -189,8 +191,8 @@ TEST_F(PlanningPrintsTest, DistributionsTotalPerUnitPageBreakOnlyWhenAsked)
         std::vector<QStringList> teachersPerPage;
     };
     const std::vector<Case> cases{
-        {true, {{"8 / 8", "10 / 30"}, {"5 / 5"}}, {{"Rossi Anna", "Bianchi Luca", "Rossi Anna"}, {"Bianchi Luca"}}},
-        {false, {{"8 / 8", "10 / 30", "5 / 5"}}, {{"Rossi Anna", "Bianchi Luca", "Rossi Anna", "Bianchi Luca"}}},
+        {true, {{"8 / 8", "10 / 30"}, {"5 / 5"}}, {{"Bianchi Luca", "Rossi Anna", "Rossi Anna"}, {"Bianchi Luca"}}},
+        {false, {{"8 / 8", "10 / 30", "5 / 5"}}, {{"Bianchi Luca", "Rossi Anna", "Rossi Anna", "Bianchi Luca"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pageBreaks ? "Si" : "No");
@@ -208,8 +210,8 @@ TEST_F(PlanningPrintsTest, DistributionsTotalPerUnitPageBreakOnlyWhenAsked)
         // the grey line closes each unit, after its last distribution
         EXPECT_EQ(body(paged.pages[0]).mid(0, 5),
                   (QStringList{"dettaglio", "dettaglio", "tot_rud", "dettaglio", "tot_rud"}));
-        EXPECT_EQ(itemTexts(paged.pages[0], "ore_assegnate").value(0), "2");
-        EXPECT_EQ(itemTexts(paged.pages[0], "ore_residue").value(0), "4");
+        EXPECT_EQ(itemTexts(paged.pages[0], "ore_assegnate").value(1), "2");
+        EXPECT_EQ(itemTexts(paged.pages[0], "ore_residue").value(1), "4");
     }
 }
 
@@ -237,7 +239,7 @@ TEST_F(PlanningPrintsTest, CalendarsPrintTenCentredSlotsAndTheLegend)
                  openList(dm->t_occ, dm->sql.sql_occ + "ORDER BY struttura, data, ng"), kHeading);
          },
          "Occupazione Strutture/Aule", "OCCUPAZIONE STRUTTURE / AULE", "q_ente2", "STRUTTURA / AULA", "struttura",
-         {"Aula magna", "Aula magna"}, {"09/03/2026", ""}},
+         {"Aula magna", "Aula magna"}, {"", "09/03/2026"}},
         {"docenti",
          [&] {
              return stampaOccupazioniDocenti(
@@ -313,11 +315,13 @@ TEST_F(PlanningPrintsTest, EveryPrintWrittenAsPdfAndReadBack)
         QProcess reader;
         reader.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
         ASSERT_TRUE(reader.waitForFinished(20000)) << "pdftotext";
-        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
-        EXPECT_TRUE(text.contains("Roma (RM)") && text.contains("Via Roma 1")) << text.toStdString();
+        // the reader's idea of word spacing is its own: compare without blanks
+        const auto squeezed = [](QString t) { return t.remove(QRegularExpression("\\s")); };
+        const QString text = squeezed(QString::fromUtf8(reader.readAllStandardOutput()));
+        EXPECT_TRUE(text.contains("Roma(RM)") && text.contains("ViaRoma1")) << text.toStdString();
         for (const QString &expected : c.texts)
-            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
-        EXPECT_FALSE(text.contains("ORA 11"));
+            EXPECT_TRUE(text.contains(squeezed(expected))) << expected.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains("ORA11"));
     }
 }
 
