@@ -178,6 +178,7 @@ TEST_F(PlanningPrintsTest, UnitsTotalPerModuleAndPagePerCourse)
               (QStringList{"Leggere un testo", "Scrivere una lettera", "Frazioni"}));
     EXPECT_EQ(itemTexts(first, "materia"), (QStringList{"Italiano", "Italiano", "Matematica"}));
     EXPECT_EQ(itemTexts(first, "q_tot_ore_uni"), (QStringList{"16 / 60", "30 / 30"}));
+    EXPECT_EQ(itemTexts(first, "q_gruppo"), (QStringList{"Modulo M1", "Modulo M2"})) << "the rows do not show it";
     EXPECT_EQ(itemTexts(first, "didascalia").value(0), "Tot. ore previste Unità Didattiche");
     EXPECT_EQ(itemTexts(paged.pages[1], "corso"), QStringList{"C2"});
     EXPECT_EQ(itemTexts(paged.pages[1], "q_tot_ore_uni"), QStringList{"5 / 20"});
@@ -210,6 +211,7 @@ TEST_F(PlanningPrintsTest, DistributionsTotalPerUnitPageBreakOnlyWhenAsked)
         // the grey line closes each unit, after its last distribution
         EXPECT_EQ(body(paged.pages[0]).mid(0, 5),
                   (QStringList{"dettaglio", "dettaglio", "tot_rud", "dettaglio", "tot_rud"}));
+        EXPECT_EQ(itemTexts(paged.pages[0], "q_gruppo").value(1), "Modulo M2, U.D. 1");
         EXPECT_EQ(itemTexts(paged.pages[0], "ore_assegnate").value(1), "2");
         EXPECT_EQ(itemTexts(paged.pages[0], "ore_residue").value(1), "4");
     }

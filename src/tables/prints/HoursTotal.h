@@ -15,6 +15,9 @@ struct TotaleOre {
     QString valueItem;  // the bold red total, e.g. "q_tot_ore_mod"
     QString hoursField; // the rows' hours, e.g. "ore_previste"
     std::function<int(qint64)> parentHours; // by the parent's id
+    // Optional: names the parent after the total (item "q_gruppo"), for
+    // lists whose rows do not show it.
+    std::function<QString(const reports::RowRef &)> parentName;
 };
 
 // The group of rows sharing groupField, with the total line as its footer.

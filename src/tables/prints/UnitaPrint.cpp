@@ -34,7 +34,8 @@ reports::Report stampaUnita(const Dataset &units, const std::function<int(qint64
     reports::Report report = elencoReport(units, elencoUnita(), heading);
     const TotaleOre totale{QStringLiteral("id_mod"), QStringLiteral("tot_uni"),
                            QStringLiteral("Tot. ore previste Unità Didattiche"), QStringLiteral("q_tot_ore_uni"),
-                           QStringLiteral("ore_previste"), moduleHours};
+                           QStringLiteral("ore_previste"), moduleHours,
+                           [](const reports::RowRef &row) { return QStringLiteral("Modulo ") + row.text(QStringLiteral("modulo")); }};
     report.body.groups.push_back(reports::Group::onField(QStringLiteral("id_cor")).startingNewPage());
     report.body.groups.push_back(gruppoConTotaleOre(totale, report.format.contentWidth()));
     return report;
