@@ -4,6 +4,7 @@
 
 #include "DatasetGrid.h"
 #include "MaskedDateEdit.h"
+#include "SlotFlags.h"
 #include "TablesFixture.h"
 
 #include <QCheckBox>
@@ -64,11 +65,7 @@ protected:
         const fb::Rows r = select(QString("select * from %1 ORDER BY id").arg(t().table));
         QStringList out;
         for (int i = 0; i < r.rowCount(); ++i) {
-            QString flags;
-            for (int n = 1; n <= 12; ++n) {
-                const QString f = r.value(i, QString("h%1").arg(n)).toString();
-                flags += f.isEmpty() ? QString(".") : f;
-            }
+            const QString flags = slotFlags(r, i);
             out << QString("%1|%2|%3|%4")
                        .arg(r.value(i, "giorno").toString(), r.value(i, "ng").toString(),
                             r.value(i, t().dateColumn).toDate().toString("dd/MM/yyyy"), flags);
@@ -228,6 +225,22 @@ TEST_P(CalendarioPageTest, EditingRewritesTheLoadedRowOnly)
     save();
     EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(rows()[2], "mercoledì|3|06/03/2024|.....N......");
+}
+
+TEST_P(CalendarioPageTest, AFailedRowLeavesNothingWritten)
+{
+    dm->query.run(QString("ALTER TABLE %1 ADD CONSTRAINT chk_prova CHECK (giorno <> 'mercoledì')").arg(t().table));
+    dm->query.close();
+    pick();
+    day("lun")->setChecked(true);
+    day("mer")->setChecked(true);
+    hour(1)->setChecked(true);
+    save();
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("Operazione non effettuabile!\r")) << notices[0].toStdString();
+    EXPECT_TRUE(rows().isEmpty()); // lunedì is not written without mercoledì
+    EXPECT_TRUE(day("lun")->isChecked());
 }
 
 TEST_P(CalendarioPageTest, DeleteAsksAndKeepsTheListOnTheSubject)

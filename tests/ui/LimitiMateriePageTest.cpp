@@ -3,6 +3,7 @@
 // twelve slot flags written and loaded.
 
 #include "DatasetGrid.h"
+#include "SlotFlags.h"
 #include "TablesFixture.h"
 
 #include <QCheckBox>
@@ -44,11 +45,7 @@ protected:
         const fb::Rows r = select("select * from f18limiti_mat ORDER BY id");
         QStringList out;
         for (int i = 0; i < r.rowCount(); ++i) {
-            QString flags;
-            for (int n = 1; n <= 12; ++n) {
-                const QString f = r.value(i, QString("h%1").arg(n)).toString();
-                flags += f.isEmpty() ? QString(".") : f;
-            }
+            const QString flags = slotFlags(r, i);
             out << r.value(i, "giorno").toString() + "|" + flags + "|" + r.value(i, "maxhg").toString();
         }
         return out;

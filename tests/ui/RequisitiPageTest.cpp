@@ -94,6 +94,21 @@ TEST_F(RequisitiPageTest, TheStoredSetIsShownAndReplacedWhole)
     EXPECT_TRUE(page()->selezionate().isEmpty());
 }
 
+TEST_F(RequisitiPageTest, AFailedInsertKeepsTheOldSet)
+{
+    run("INSERT INTO f21requisiti (id_rud, id_rud_lim) VALUES (1, 2)");
+    run("ALTER TABLE f21requisiti ADD CONSTRAINT chk_prova CHECK (id_rud_lim <> 4)");
+    choose(0);
+    page()->toggle(2);
+    page()->toggle(3);
+    EXPECT_EQ(selectedIds(), (QList<int>{2, 3, 4}));
+    save("S");
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("Operazione non effettuabile!\r")) << notices[0].toStdString();
+    EXPECT_EQ(stored(1), QList<int>{2});
+}
+
 TEST_F(RequisitiPageTest, ArrowKeysChooseEachDistributionUnderItsLock)
 {
     run("INSERT INTO f21requisiti (id_rud, id_rud_lim) VALUES (2, 4)");

@@ -1,5 +1,6 @@
 #include "AbbinamentiPage.h"
 
+#include "CaptionedList.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DialogService.h"
@@ -22,17 +23,6 @@ const QString kMaterie =
         QStringLiteral("select sigla_mat as Sigla, descr_mat AS Materia, id from f04materie ORDER BY Sigla");
 const QString kOrdine = QStringLiteral(" ORDER BY Corso, Materia, Docente");
 
-QWidget *elencoConTitolo(const QString &title, DatasetGrid *grid, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *caption = new QLabel(title, box);
-    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    layout->addWidget(caption);
-    layout->addWidget(grid, 1);
-    return box;
-}
 
 } // namespace
 
@@ -60,9 +50,9 @@ AbbinamentiPage::AbbinamentiPage(Tfrm_tabelle *form) : QWidget(form), m_form(for
     });
 
     auto *liste = new QHBoxLayout;
-    liste->addWidget(elencoConTitolo(QStringLiteral("Elenco Corsi"), corsi, this), 1);
-    liste->addWidget(elencoConTitolo(QStringLiteral("Elenco Materie"), materie, this), 1);
-    liste->addWidget(elencoConTitolo(QStringLiteral("Elenco Docenti"), docenti, this), 1);
+    liste->addWidget(captionedList(QStringLiteral("Elenco Corsi"), corsi, this), 1);
+    liste->addWidget(captionedList(QStringLiteral("Elenco Materie"), materie, this), 1);
+    liste->addWidget(captionedList(QStringLiteral("Elenco Docenti"), docenti, this), 1);
 
     pnl_abbina_doc_mat = new QGroupBox(this);
     pnl_abbina_doc_mat->setObjectName(QStringLiteral("pnl_abbina_doc_mat"));

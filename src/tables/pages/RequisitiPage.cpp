@@ -1,6 +1,7 @@
 #include "RequisitiPage.h"
 
 #include "ColumnTitles.h"
+#include "CaptionedList.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DialogService.h"
@@ -19,18 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *elencoConTitolo(const QString &title, QWidget *grid, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *caption = new QLabel(title, box);
-    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    layout->addWidget(caption);
-    layout->addWidget(grid, 1);
-    return box;
-}
 
 QString elencoRipartizioni()
 {
@@ -64,10 +53,10 @@ RequisitiPage::RequisitiPage(Tfrm_tabelle *form) : QWidget(form), m_form(form)
     t_req->hide();
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(elencoConTitolo(
+    splitter->addWidget(captionedList(
         QStringLiteral("Pre-requisiti/Propedeuticità da assegnare alla Ripatizione selezionata"), dbg_id_rud_lim,
         splitter));
-    splitter->addWidget(elencoConTitolo(QStringLiteral("Ripartizione su cui impostare i pre-requisiti/propedeuticità"),
+    splitter->addWidget(captionedList(QStringLiteral("Ripartizione su cui impostare i pre-requisiti/propedeuticità"),
                                         dbg_id_rud, splitter));
 
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
