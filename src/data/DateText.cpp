@@ -47,13 +47,18 @@ QString raddoppia_apici(const QVariant &value)
     return s;
 }
 
-QString giorno_settimana(const QDate &date)
+const QStringList &giorni_settimana()
 {
     static const QStringList names = {
         QStringLiteral("lunedì"),  QStringLiteral("martedì"), QStringLiteral("mercoledì"),
         QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato"),
         QStringLiteral("domenica")};
+    return names;
+}
+
+QString giorno_settimana(const QDate &date)
+{
     if (!date.isValid())
         return QString();
-    return names.at(date.dayOfWeek() - 1);
+    return giorni_settimana().at(date.dayOfWeek() - 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 inline const QString kEmptyDate = QStringLiteral("  /  /    ");
@@ -24,5 +25,7 @@ QString data_sql(const QString &date);
 // Every single quote doubled; a null value gives the empty text.
 QString raddoppia_apici(const QVariant &value);
 
+// The Italian lower-case weekday names, Monday first ("lunedì" … "domenica").
+const QStringList &giorni_settimana();
 // Italian lower-case weekday name ("lunedì" … "domenica").
 QString giorno_settimana(const QDate &date);

@@ -46,16 +46,15 @@ QList<Entry> tabelleEntries()
         {"Docenti1", "Formatori (Docenti - Tutor - Co.Docenti)", Docenti1Click},
         {"Strutture1", "Strutture/Aule", Strutture1Click},
         {"Corsi1", "Corsi", Corsi1Click, kLater},
-        {"DocentiMaterie1", "Docenti - Materie - Corsi", DocentiMaterie1Click, kLater},
+        {"DocentiMaterie1", "Docenti - Materie - Corsi", DocentiMaterie1Click},
         {"Moduli1", "Moduli", Moduli1Click, kLater},
         {"UnitDidattiche1", "Unità Didattiche", UnitDidattiche1Click, kLater},
         {"v_rud", "Ripartizione Unità Didattica", v_rudClick, kLater},
         {nullptr, nullptr, {}},
-        {"Impostazioneprerequisiti1", "Impostazione pre-requisiti Ripartizioni", Impostazioneprerequisiti1Click,
-         kLater},
-        {"LimitazioniMaterie1", "Limitazioni Materie", LimitazioniMaterie1Click, kLater},
-        {"OccupazioneStrutture1", "Occupazione Strutture", OccupazioneStrutture1Click, kLater},
-        {"OccupazioneDocenti1", "Occupazione Formatori", OccupazioneDocenti1Click, kLater},
+        {"Impostazioneprerequisiti1", "Impostazione pre-requisiti Ripartizioni", Impostazioneprerequisiti1Click},
+        {"LimitazioniMaterie1", "Limitazioni Materie", LimitazioniMaterie1Click},
+        {"OccupazioneStrutture1", "Occupazione Strutture", OccupazioneStrutture1Click},
+        {"OccupazioneDocenti1", "Occupazione Formatori", OccupazioneDocenti1Click},
     };
 }
 

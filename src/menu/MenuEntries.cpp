@@ -4,18 +4,20 @@
 #include "Modal.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "AbbinamentiPage.h"
 #include "AgenziePage.h"
+#include "CalendarioPage.h"
 #include "CategoriePage.h"
 #include "DocentiPage.h"
 #include "EntePage.h"
 #include "FestePage.h"
+#include "LimitiMateriePage.h"
 #include "MateriePage.h"
 #include "NotePage.h"
 #include "ObiettiviPage.h"
+#include "RequisitiPage.h"
 #include "StrutturePage.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 namespace MenuEntries {
@@ -53,23 +55,6 @@ void apriPagina(int index)
 {
     frm_tabelle->page<Page>()->apri();
     mostra(index);
-}
-
-// The times of the twelve slots of the organisation into lbl_h1_<page> …
-// lbl_h12_<page>.
-void orari_in_etichette(const QString &page)
-{
-    apri(dm->t_ente, QStringLiteral("select * from f01ente"));
-    if (!dm->t_ente.isEmpty())
-        for (int n = 1; n <= 12; ++n)
-            if (auto *l = frm_tabelle->findChild<QLabel *>(QStringLiteral("lbl_h%1_%2").arg(n).arg(page)))
-                l->setText(dm->t_ente.text(QStringLiteral("ora%1").arg(n)));
-    dm->t_ente.close();
-}
-
-QString ordine_docenti()
-{
-    return QStringLiteral(" ORDER BY Cognome, Nome");
 }
 
 QString elenco_rud()
@@ -129,16 +114,7 @@ void Strutture1Click()
 
 void DocentiMaterie1Click()
 {
-    apri(dm->t_mat, QStringLiteral("select sigla_mat as Sigla, descr_mat AS Materia, id from f04materie ORDER BY "
-                                   "Sigla"));
-    dm->imposta_sql_comuni();
-    apri(dm->t_doc, dm->sql.sql_doc + ordine_docenti(), QStringLiteral("t_doc"));
-    apri(dm->t_cor, dm->sql.sql_cor2, QStringLiteral("t_cor"));
-    apri(dm->t_doma, dm->sql.sql_doma + QStringLiteral(" ORDER BY Corso, Materia, Docente"), QStringLiteral("t_doma"));
-    if (auto *frame = frm_tabelle->findChild<QGroupBox *>(QStringLiteral("pnl_abbina_doc_mat"))) {
-        frame->setStyleSheet(QStringLiteral("QGroupBox { color: black; }"));
-        frame->setTitle(QStringLiteral("Elenco abbinamenti generale"));
-    }
+    frm_tabelle->page<AbbinamentiPage>()->apri();
     mostra(11);
 }
 
@@ -173,10 +149,7 @@ void Moduli1Click()
 void LimitazioniMaterie1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_lim, dm->sql.sql_lim + QStringLiteral("ORDER BY materia, sigla_corso, giorno"), QStringLiteral("t_lim"));
-    pulisci(QStringLiteral("btn_pul_lim"));
-    orari_in_etichette(QStringLiteral("lim"));
-    mostra(15);
+    apriPagina<LimitiMateriePage>(15);
 }
 
 void UnitDidattiche1Click()
@@ -193,29 +166,18 @@ void UnitDidattiche1Click()
 void OccupazioneStrutture1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_occ, dm->sql.sql_occ + QStringLiteral("ORDER BY struttura, data, ng"), QStringLiteral("t_occ"));
-    pulisci(QStringLiteral("btn_pul_occ"));
-    orari_in_etichette(QStringLiteral("occ"));
-    mostra(17);
+    apriPagina<OccupazioneStrutturePage>(17);
 }
 
 void OccupazioneDocenti1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_sta, dm->sql.sql_sta + QStringLiteral("ORDER BY docente, data_doc, ng"), QStringLiteral("t_sta"));
-    pulisci(QStringLiteral("btn_pul_sta"));
-    orari_in_etichette(QStringLiteral("sta"));
-    mostra(18);
+    apriPagina<OccupazioneFormatoriPage>(18);
 }
 
 void Impostazioneprerequisiti1Click()
 {
-    dm->imposta_sql_comuni();
-    apri(dm->t_req, QStringLiteral("select * from f21requisiti"));
-    apri(dm->t_rud, elenco_rud());
-    apri(dm->t_rud2, elenco_rud(), QStringLiteral("t_rud"));
-    if (auto *b = frm_tabelle->findChild<QPushButton *>(QStringLiteral("btn_salva_req")))
-        b->setEnabled(false);
+    frm_tabelle->page<RequisitiPage>()->apri();
     mostra(19);
 }
 

@@ -1,13 +1,17 @@
 #include "PageRegistry.h"
 
+#include "pages/AbbinamentiPage.h"
 #include "pages/AgenziePage.h"
+#include "pages/CalendarioPage.h"
 #include "pages/CategoriePage.h"
 #include "pages/DocentiPage.h"
 #include "pages/EntePage.h"
 #include "pages/FestePage.h"
+#include "pages/LimitiMateriePage.h"
 #include "pages/MateriePage.h"
 #include "pages/NotePage.h"
 #include "pages/ObiettiviPage.h"
+#include "pages/RequisitiPage.h"
 #include "pages/StrutturePage.h"
 
 namespace {
@@ -34,15 +38,15 @@ const QList<PageDefinition> &pageDefinitions()
         {QStringLiteral("p_tutor"), QStringLiteral("Tutor"), {}},
         {QStringLiteral("p_doc"), QStringLiteral("Formatori"), make<DocentiPage>()},
         {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
-        {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), {}},
+        {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), make<AbbinamentiPage>()},
         {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), {}},
         {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), {}},
         {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), {}},
-        {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), {}},
+        {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), make<LimitiMateriePage>()},
         {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), {}},
-        {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), {}},
-        {QStringLiteral("p_stato_doc"), QStringLiteral("Occupazione Formatori"), {}},
-        {QStringLiteral("p_requisiti"), QStringLiteral("Pre-requisiti Ripartizioni"), {}},
+        {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), make<OccupazioneStrutturePage>()},
+        {QStringLiteral("p_stato_doc"), QStringLiteral("Occupazione Formatori"), make<OccupazioneFormatoriPage>()},
+        {QStringLiteral("p_requisiti"), QStringLiteral("Pre-requisiti Ripartizioni"), make<RequisitiPage>()},
     };
     return pages;
 }

@@ -55,7 +55,7 @@ public:
     // The pattern's operations (the buttons and the grid call them).
     void pulisci();
     void caricaDaGriglia();
-    void salva();
+    virtual void salva();
     void elimina();
     void chiudi();
 

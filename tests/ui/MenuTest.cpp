@@ -79,12 +79,13 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
     }
 
     // Pages that come later are offered disabled; the emptying is hidden.
-    for (const char *later : {"v_consulta_ora", "Stampe1", "StampaRiepilogoGenerale1", "Corsi1", "DocentiMaterie1",
-                              "Moduli1", "UnitDidattiche1", "v_rud", "Impostazioneprerequisiti1",
-                              "LimitazioniMaterie1", "OccupazioneStrutture1", "OccupazioneDocenti1"})
+    for (const char *later : {"v_consulta_ora", "Stampe1", "StampaRiepilogoGenerale1", "Corsi1",
+                              "Moduli1", "UnitDidattiche1", "v_rud"})
         EXPECT_FALSE(entry(later)->isEnabled()) << later;
     for (const char *ready : {"EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
-                              "Agenzie1", "Docenti1", "Strutture1", "v_copia", "Ripristino1", "v_pc", "Help1"})
+                              "Agenzie1", "Docenti1", "Strutture1", "DocentiMaterie1", "Impostazioneprerequisiti1",
+                              "LimitazioniMaterie1", "OccupazioneStrutture1", "OccupazioneDocenti1", "v_copia",
+                              "Ripristino1", "v_pc", "Help1"})
         EXPECT_TRUE(entry(ready)->isEnabled()) << ready;
     EXPECT_FALSE(entry("v_svuota")->isVisible());
     EXPECT_EQ(frm_menu->windowTitle(), "Quadrivo - Menu Generale");
@@ -109,9 +110,11 @@ TEST_F(MenuTest, ToolBarButtonsWithHintsFollowTheirEntries)
 
     auto button = [](const char *name) { return frm_menu->findChild<QToolButton *>(name); };
     EXPECT_FALSE(button("AdvGlowButton1")->isEnabled());
+    EXPECT_TRUE(button("AdvGlowButton3")->isEnabled());
+    EXPECT_TRUE(button("AdvGlowButton4")->isEnabled());
+    entry("OccupazioneStrutture1")->setEnabled(false);
     EXPECT_FALSE(button("AdvGlowButton3")->isEnabled());
     entry("OccupazioneStrutture1")->setEnabled(true);
-    EXPECT_TRUE(button("AdvGlowButton3")->isEnabled());
 
     button("AdvGlowButton2")->click();
     EXPECT_TRUE(frm_tabelle->isVisible());
@@ -151,6 +154,11 @@ TEST_F(MenuTest, EntriesOpenTheirPageWithItsList)
         {"Materie1", 7, "t_mat", dm->sql.sql_mat + "ORDER BY Sigla", "btn_pul_mat"},
         {"Docenti1", 9, "t_doc", dm->sql.sql_doc + " ORDER BY Cognome, Nome", "btn_pul_doc"},
         {"Strutture1", 10, "t_str", dm->sql.sql_str + " ORDER BY Sigla", "btn_pul_str"},
+        {"DocentiMaterie1", 11, "t_doma", dm->sql.sql_doma + " ORDER BY Corso, Materia, Docente", nullptr},
+        {"LimitazioniMaterie1", 15, "t_lim", dm->sql.sql_lim + "ORDER BY materia, sigla_corso, giorno", "btn_pul_lim"},
+        {"OccupazioneStrutture1", 17, "t_occ", dm->sql.sql_occ + "ORDER BY struttura, data, ng", "btn_pul_occ"},
+        {"OccupazioneDocenti1", 18, "t_sta", dm->sql.sql_sta + "ORDER BY docente, data_doc, ng", "btn_pul_sta"},
+        {"Impostazioneprerequisiti1", 19, "t_rud2", dm->sql.sql_rud + "order by corso, sigla_modulo, nud", nullptr},
     };
     for (const OpeningCase &c : cases) {
         SCOPED_TRACE(c.entry);

@@ -1,0 +1,121 @@
+#pragma once
+// The twin availability calendars: when a room (f03occ_stru) or a trainer
+// (f09stato_doc) cannot be used, by weekday or by date, slot by slot. One
+// page written once; what the twins differ in is data (Gemello). One entry
+// may write a row per chosen weekday: the weekdays that already have a row
+// are reported, the others written together in one transaction.
+
+#include "PickSheet.h"
+#include "RecordPage.h"
+#include "SharedQueries.h"
+
+#include <QStringList>
+
+class MaskedDateEdit;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class SlotBoxes;
+class Tdm;
+namespace reports {
+struct Report;
+}
+
+// What one calendar page is made of.
+struct Gemello {
+    using Stampa = reports::Report (*)(const Dataset &list, const QString &heading);
+
+    QString pageName, shortName, table;
+    Dataset Tdm::*list;
+    QString SharedQueries::*listSql;
+    QString widthsKey;
+    QString subjectColumn, dateColumn; // id_lab / data
+    QString listSubject;               // the list's description column (Struttura)
+    QString listOrder;                 // "ORDER BY struttura, data, ng"
+    QString subjectIdLabel, subjectField, subjectCaption;
+    int subjectLength;
+    QString notesField;                // shown, not stored; empty when the twin has none
+    QString boxSuffix;                 // ckb_lun<suffix> …, ckb_gg<suffix>, mke_data<suffix>
+    QString hourBoxes, allHours, hourLabels;
+    // The picker of the room or trainer.
+    QString pickButton, clearButton, sheetPages, sheetName, sheetCaption, sheetGrid;
+    Dataset Tdm::*pickList;
+    QString SharedQueries::*pickText;
+    QString pickOrder, pickWidths;
+    QStringList pickColumns;           // joined by a blank into the subject field
+    QString pickNotes;                 // column of the notes; empty when none
+    QString searchButton;              // "Cerca Formatore"; empty when none
+    QString filterCaption, viewAllButton, filterLabel;
+    QString firstNotice, conflictNotice;
+    QString printButton;
+    Stampa stampa = nullptr;
+
+    static const Gemello &strutture();
+    static const Gemello &formatori();
+};
+
+class CalendarioPage : public RecordPage {
+    Q_OBJECT
+public:
+    CalendarioPage(Tfrm_tabelle *form, const Gemello &gemello);
+
+    const Gemello &gemello() const { return m_g; }
+    // The page's lists, "Pulisci", then the slot times into the labels.
+    void apri() override;
+    QString listText() const override;
+    void salva() override;
+
+    void pickClick();        // SpeedButton29 / SpeedButton31
+    void pickGridClick();    // a room or trainer picked
+    void clearSubjectClick(); // SpeedButton30 / SpeedButton32
+    void vedi_tutte();       // "Vedi tutte le occupazioni"
+    void mke_dataExit();     // leaving the date checks it
+    void stampaClick();      // "Stampa occupazioni"
+    void cercaClick();       // "Cerca Formatore"
+
+    QCheckBox *giorno(int index) const { return m_giorni.at(index); } // 0 = lunedì … 5 = sabato
+    QCheckBox *tuttiGiorni() const { return m_tutti; }
+    SlotBoxes *ore() const { return m_ore; }
+    MaskedDateEdit *data() const { return m_data; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void afterClear() override;
+    void afterLoad() override;
+    void requery() override;
+
+private:
+    // One row of a save: the weekday written (empty for the date row).
+    struct Riga {
+        QString giorno;
+        QVariant data;
+    };
+    QString rifiuto() const;
+    // Writes the rows without a conflict in one transaction; returns the
+    // conflicts (a line each) or throws fb::Error (nothing written).
+    QString scrivi(const QList<Riga> &righe, QString &ultimoGiorno, bool &scritto);
+
+    const Gemello &m_g;
+    QLabel *m_subjectId;
+    QLineEdit *m_subject;
+    QLineEdit *m_notes = nullptr;
+    QList<QCheckBox *> m_giorni;
+    QCheckBox *m_tutti;
+    MaskedDateEdit *m_data;
+    SlotBoxes *m_ore;
+    QLabel *m_filterLabel;
+    PickSheet m_sheet{};
+    QVariant m_ultimo; // ultima_struttura / ultimo_docente
+};
+
+class OccupazioneStrutturePage : public CalendarioPage {
+    Q_OBJECT
+public:
+    explicit OccupazioneStrutturePage(Tfrm_tabelle *form) : CalendarioPage(form, Gemello::strutture()) {}
+};
+
+class OccupazioneFormatoriPage : public CalendarioPage {
+    Q_OBJECT
+public:
+    explicit OccupazioneFormatoriPage(Tfrm_tabelle *form) : CalendarioPage(form, Gemello::formatori()) {}
+};
