@@ -2,10 +2,12 @@
 
 #include "pages/AgenziePage.h"
 #include "pages/CategoriePage.h"
+#include "pages/CorsiPage.h"
 #include "pages/DocentiPage.h"
 #include "pages/EntePage.h"
 #include "pages/FestePage.h"
 #include "pages/MateriePage.h"
+#include "pages/ModuliPage.h"
 #include "pages/NotePage.h"
 #include "pages/ObiettiviPage.h"
 #include "pages/StrutturePage.h"
@@ -35,9 +37,9 @@ const QList<PageDefinition> &pageDefinitions()
         {QStringLiteral("p_doc"), QStringLiteral("Formatori"), make<DocentiPage>()},
         {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
         {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), {}},
-        {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), {}},
+        {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), make<CorsiPage>()},
         {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), {}},
-        {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), {}},
+        {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), make<ModuliPage>()},
         {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), {}},
         {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), {}},
         {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), {}},
