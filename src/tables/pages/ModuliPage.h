@@ -67,7 +67,6 @@ private:
     // the totals panel, the list of its modules.
     void prendiCorso(const QVariant &id, const QString &sigla, const QVariant &ore);
     void riapriModuli(const QString &filter, const QVariantList &params);
-    void stampaModuli();
 
     QLineEdit *edt_sigla_mod;
     QLineEdit *edt_corso_mod;
