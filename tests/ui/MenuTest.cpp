@@ -152,6 +152,8 @@ TEST_F(MenuTest, EntriesOpenTheirPageWithItsList)
         {"Materie1", 7, "t_mat", dm->sql.sql_mat + "ORDER BY Sigla", "btn_pul_mat"},
         {"Docenti1", 9, "t_doc", dm->sql.sql_doc + " ORDER BY Cognome, Nome", "btn_pul_doc"},
         {"Strutture1", 10, "t_str", dm->sql.sql_str + " ORDER BY Sigla", "btn_pul_str"},
+        {"Corsi1", 12, "t_cor", dm->sql.sql_cor, "btn_pul_cor"},
+        {"Moduli1", 14, "t_mod", dm->sql.sql_mod + " ORDER BY sigla_corso, sigla", "btn_pul_mod"},
     };
     for (const OpeningCase &c : cases) {
         SCOPED_TRACE(c.entry);

@@ -101,6 +101,8 @@ CorsiPage::CorsiPage(Tfrm_tabelle *form)
     QList<QLineEdit *> hidden;
     for (const char *name : {"edt_hass_cor", "edt_heff_cor", "edt_hsalt_cor", "edt_annualita"}) {
         QLineEdit *e = lineEdit(QLatin1String(name), 9, this);
+        if (hidden.size() < 3)
+            installKeyFilter(e, KeyFilter::Digits);
         e->hide();
         hidden << e;
     }
