@@ -301,6 +301,24 @@ TEST_F(ModuliPageTest, AModuleKeepsItsUnitsInside)
     }
 }
 
+TEST_F(ModuliPageTest, RenamingAModuleLeavesTheTimetableSlotsAlone)
+{
+    // A slot's hN_de_rud holds the number of its teaching unit, not a
+    // module code: a renamed module has nothing there to rewrite.
+    add("M1", "C1", 10);
+    const QVariant m1 = idOf("f16moduli", "sigla_mod", "M1");
+    dm->query.run("INSERT INTO f20orario (data, id_cor, h1_id_mod, h1_de_rud, h2_id_mod, h2_de_rud) VALUES (?, ?, ?, "
+                  "'3', ?, '4')",
+                  {QDate(2025, 10, 6), idOf("f12corsi", "sigla_cso", "C1"), m1, m1});
+    load("M1");
+    type("edt_sigla_mod", "nuovo");
+    save();
+    EXPECT_EQ(select("select sigla_mod from f16moduli where id=?", {m1}).value(0, "sigla_mod").toString(), "Nuovo");
+    const fb::Rows slot = select("select h1_de_rud, h2_de_rud from f20orario");
+    EXPECT_EQ(slot.value(0, "h1_de_rud").toString(), "3");
+    EXPECT_EQ(slot.value(0, "h2_de_rud").toString(), "4");
+}
+
 TEST_F(ModuliPageTest, TwoWorkstationsCannotTogetherExceedTheCourse)
 {
     add("M60", "C1", 60);
