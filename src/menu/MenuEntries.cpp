@@ -8,11 +8,13 @@
 #include "AgenziePage.h"
 #include "CalendarioPage.h"
 #include "CategoriePage.h"
+#include "CorsiPage.h"
 #include "DocentiPage.h"
 #include "EntePage.h"
 #include "FestePage.h"
 #include "LimitiMateriePage.h"
 #include "MateriePage.h"
+#include "ModuliPage.h"
 #include "NotePage.h"
 #include "ObiettiviPage.h"
 #include "RequisitiPage.h"
@@ -121,9 +123,7 @@ void DocentiMaterie1Click()
 void Corsi1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_cor, dm->sql.sql_cor, QStringLiteral("t_cor"));
-    pulisci(QStringLiteral("btn_pul_cor"));
-    mostra(12);
+    apriPagina<CorsiPage>(12);
 }
 
 void v_rudClick()
@@ -139,11 +139,7 @@ void v_rudClick()
 
 void Moduli1Click()
 {
-    apri(dm->t_mod, dm->sql.sql_mod + QStringLiteral(" ORDER BY sigla_corso, sigla"), QStringLiteral("t_mod"));
-    apri(dm->t_cor, dm->sql.sql_cor, QStringLiteral("t_cor"));
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso_mod"), false);
-    pulisci(QStringLiteral("btn_pul_mod"));
-    mostra(14);
+    apriPagina<ModuliPage>(14);
 }
 
 void LimitazioniMaterie1Click()

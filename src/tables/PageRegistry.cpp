@@ -4,11 +4,13 @@
 #include "pages/AgenziePage.h"
 #include "pages/CalendarioPage.h"
 #include "pages/CategoriePage.h"
+#include "pages/CorsiPage.h"
 #include "pages/DocentiPage.h"
 #include "pages/EntePage.h"
 #include "pages/FestePage.h"
 #include "pages/LimitiMateriePage.h"
 #include "pages/MateriePage.h"
+#include "pages/ModuliPage.h"
 #include "pages/NotePage.h"
 #include "pages/ObiettiviPage.h"
 #include "pages/RequisitiPage.h"
@@ -39,9 +41,9 @@ const QList<PageDefinition> &pageDefinitions()
         {QStringLiteral("p_doc"), QStringLiteral("Formatori"), make<DocentiPage>()},
         {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
         {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), make<AbbinamentiPage>()},
-        {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), {}},
+        {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), make<CorsiPage>()},
         {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), {}},
-        {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), {}},
+        {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), make<ModuliPage>()},
         {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), make<LimitiMateriePage>()},
         {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), {}},
         {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), make<OccupazioneStrutturePage>()},

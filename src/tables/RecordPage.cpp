@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 const QString RecordPage::kInserimento = QStringLiteral("...inserimento");
@@ -326,4 +328,28 @@ void RecordPage::elimina()
 void RecordPage::chiudi()
 {
     m_form->close();
+}
+
+QTabWidget *RecordPage::gridSheets(const QString &pagesName, const QString &sheetName, const QString &caption)
+{
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(pagesName);
+    auto *sheet = new QWidget;
+    sheet->setObjectName(sheetName);
+    auto *sheetLayout = new QVBoxLayout(sheet);
+    auto *pageLayout = static_cast<QVBoxLayout *>(layout());
+    pageLayout->removeWidget(m_grid);
+    sheetLayout->addWidget(m_grid, 1);
+    pages->addTab(sheet, caption);
+    pageLayout->addWidget(pages, 1);
+    return pages;
+}
+
+QToolButton *RecordPage::toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(hint);
+    return b;
 }

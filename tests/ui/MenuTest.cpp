@@ -79,13 +79,12 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
     }
 
     // Pages that come later are offered disabled; the emptying is hidden.
-    for (const char *later : {"v_consulta_ora", "Stampe1", "StampaRiepilogoGenerale1", "Corsi1",
-                              "Moduli1", "UnitDidattiche1", "v_rud"})
+    for (const char *later : {"v_consulta_ora", "Stampe1", "StampaRiepilogoGenerale1", "UnitDidattiche1", "v_rud"})
         EXPECT_FALSE(entry(later)->isEnabled()) << later;
     for (const char *ready : {"EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
-                              "Agenzie1", "Docenti1", "Strutture1", "DocentiMaterie1", "Impostazioneprerequisiti1",
-                              "LimitazioniMaterie1", "OccupazioneStrutture1", "OccupazioneDocenti1", "v_copia",
-                              "Ripristino1", "v_pc", "Help1"})
+                              "Agenzie1", "Docenti1", "Strutture1", "Corsi1", "Moduli1", "DocentiMaterie1",
+                              "Impostazioneprerequisiti1", "LimitazioniMaterie1", "OccupazioneStrutture1",
+                              "OccupazioneDocenti1", "v_copia", "Ripristino1", "v_pc", "Help1"})
         EXPECT_TRUE(entry(ready)->isEnabled()) << ready;
     EXPECT_FALSE(entry("v_svuota")->isVisible());
     EXPECT_EQ(frm_menu->windowTitle(), "Quadrivo - Menu Generale");
@@ -159,6 +158,8 @@ TEST_F(MenuTest, EntriesOpenTheirPageWithItsList)
         {"OccupazioneStrutture1", 17, "t_occ", dm->sql.sql_occ + "ORDER BY struttura, data, ng", "btn_pul_occ"},
         {"OccupazioneDocenti1", 18, "t_sta", dm->sql.sql_sta + "ORDER BY docente, data_doc, ng", "btn_pul_sta"},
         {"Impostazioneprerequisiti1", 19, "t_rud2", dm->sql.sql_rud + "order by corso, sigla_modulo, nud", nullptr},
+        {"Corsi1", 12, "t_cor", dm->sql.sql_cor, "btn_pul_cor"},
+        {"Moduli1", 14, "t_mod", dm->sql.sql_mod + " ORDER BY sigla_corso, sigla", "btn_pul_mod"},
     };
     for (const OpeningCase &c : cases) {
         SCOPED_TRACE(c.entry);

@@ -96,6 +96,13 @@ QString AgenziePage::listQuery()
                           "path_logo, id from f06agenzie ORDER BY Denominazione");
 }
 
+QString AgenziePage::pickListQuery()
+{
+    return QStringLiteral("select denom AS Denominazione, sigla, local AS Localita, cap, indir AS Indirizzo, pr, "
+                          "cofisc AS CF, piva AS Partita_Iva, tel as Telefono, fax, sito, Email, Pec, Referente, "
+                          "id from f06agenzie ORDER BY Denominazione");
+}
+
 void AgenziePage::SpeedButton23Click()
 {
     const std::optional<QString> chosen = dialogs().openFileName(QStringLiteral("Logo"), picturesFolder(), kLogoFilter);

@@ -12,6 +12,8 @@ public:
     explicit AgenziePage(Tfrm_tabelle *form);
 
     static QString listQuery();
+    // The agencies as the pick sheets of other pages list them.
+    static QString pickListQuery();
     QString listText() const override { return listQuery(); }
     static QString clearButton() { return QStringLiteral("btn_pul_age"); }
     static const QString kLogoFilter;

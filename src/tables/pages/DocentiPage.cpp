@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
+#include "MarkedRowsHeader.h"
 #include "MaskedDateEdit.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -15,7 +16,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -39,51 +39,6 @@ QPixmap oreContigueMarker()
     p.end();
     return pixmap;
 }
-
-// The indicator cells of the trainers' grid: the marker on every row whose
-// "ore" is "S".
-class OreContigueHeader final : public QHeaderView {
-public:
-    OreContigueHeader(Dataset &dataset, const QLabel *picture, QWidget *parent)
-        : QHeaderView(Qt::Vertical, parent), m_dataset(dataset), m_picture(picture)
-    {
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
-    {
-        QHeaderView::paintSection(painter, rect, logicalIndex);
-        if (!marked(logicalIndex))
-            return;
-        const QPixmap pixmap = m_picture->pixmap();
-        // the section's painting may leave a clip that excludes the cell
-        painter->save();
-        painter->setClipRect(rect);
-        painter->drawPixmap(rect.right() - pixmap.width() - 2, rect.top() + (rect.height() - pixmap.height()) / 2, pixmap);
-        painter->restore();
-    }
-
-    QSize sectionSizeFromContents(int logicalIndex) const override
-    {
-        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        size.rwidth() += m_picture->pixmap().width() + 4;
-        return size;
-    }
-
-private:
-    bool marked(int row) const
-    {
-        const fb::Rows &rows = m_dataset.rows();
-        const int column = rows.columnIndex(QStringLiteral("ore"));
-        return column >= 0 && row >= 0 && row < rows.rowCount()
-               && rows.value(row, column).toString() == QLatin1String("S");
-    }
-
-    Dataset &m_dataset;
-    const QLabel *m_picture;
-};
 
 QComboBox *pickList(const QString &name, const QStringList &items, QWidget *parent)
 {
@@ -190,7 +145,7 @@ DocentiPage::DocentiPage(Tfrm_tabelle *form)
     fields()->setColumnStretch(1, 1);
     fields()->setColumnStretch(3, 1);
 
-    auto *header = new OreContigueHeader(dm->t_doc, img, grid());
+    auto *header = new MarkedRowsHeader(dm->t_doc, img, QStringLiteral("ore"), QStringLiteral("S"), grid());
     grid()->setVerticalHeader(header);
     header->setDefaultSectionSize(22);
 

@@ -4,7 +4,7 @@
 #include "FbError.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
-#include "SlotTimes.h"
+#include "SlotAssignment.h"
 #include "TabOrder.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -56,18 +56,6 @@ QLineEdit *namedEdit(const QString &name, int maxLength, QWidget *parent)
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     return e;
-}
-
-QComboBox *startCombo(const QString &name, const QStringList &items, QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->lineEdit()->setMaxLength(5);
-    c->setCurrentIndex(0);
-    return c;
 }
 
 // A new organisation row holds texts such as "...digitare indirizzo...":
@@ -186,13 +174,8 @@ QWidget *EntePage::buildSlots()
 {
     auto *box = new QGroupBox(QStringLiteral("Orari delle ore"), this);
     auto *layout = new QHBoxLayout(box);
-    cmb_amora = startCombo(QStringLiteral("cmb_amora"), {QStringLiteral("08:00"), QStringLiteral("08:30"),
-                                                          QStringLiteral("09:00")},
-                           box);
-    cmb_pmora = startCombo(QStringLiteral("cmb_pmora"),
-                           {QStringLiteral("14:00"), QStringLiteral("14:30"), QStringLiteral("15:00"),
-                            QStringLiteral("15:30"), QStringLiteral("16:00")},
-                           box);
+    cmb_amora = morningStartCombo(QStringLiteral("cmb_amora"), box);
+    cmb_pmora = afternoonStartCombo(QStringLiteral("cmb_pmora"), box);
     for (int half = 0; half < 2; ++half) {
         auto *group = new QGroupBox(half == 0 ? QStringLiteral("Mattino") : QStringLiteral("Pomeriggio"), box);
         auto *grid = new QGridLayout(group);
@@ -229,34 +212,9 @@ void EntePage::carica_ente()
         setFieldText(cmb_pmora, edt_ora.at(6)->text().left(5));
 }
 
-bool EntePage::startHour(const QComboBox *combo, int &hour)
-{
-    const QString text = combo->currentText().left(2);
-    bool ok = false;
-    hour = text.toInt(&ok);
-    if (!ok)
-        dialogs().error(QStringLiteral("'%1' non è un valore intero valido").arg(text));
-    return ok;
-}
-
 void EntePage::btn_assegna_oreClick()
 {
-    int afternoon = 0, morning = 0;
-    if (!startHour(cmb_pmora, afternoon) || !startHour(cmb_amora, morning))
-        return;
-    if (afternoon < morning + 6) {
-        dm->messaggio(
-            QStringLiteral("Le ore del pomeriggio devono cominciare almeno 6 ore dopo quelle della mattina!"));
-        return;
-    }
-    // It overwrites the slot times typed by hand.
-    if (dm->chiedi(QStringLiteral("Assegnare le ore in automatico?"), DefaultAnswer::No) == QLatin1String("N"))
-        return;
-    edt_ora[0]->setText(slot_iniziale(cmb_amora->currentText()));
-    edt_ora[6]->setText(slot_iniziale(cmb_pmora->currentText()));
-    for (int i = 1; i < 12; ++i)
-        if (i != 6)
-            edt_ora[i]->setText(ora_successiva(edt_ora[i - 1]->text()));
+    assegnaOre(cmb_amora, cmb_pmora, edt_ora);
 }
 
 void EntePage::btn_salvaClick()

@@ -36,9 +36,6 @@ private:
     };
     QWidget *buildDetails();
     QWidget *buildSlots();
-    // The hour (first two characters) of a start combo; false after the
-    // error box when it is not a number.
-    bool startHour(const QComboBox *combo, int &hour);
 
     Tfrm_tabelle *m_form;
     // The columns of the row in the order of the update.

@@ -1,5 +1,6 @@
 #include "StrutturePage.h"
 
+#include "AgenziePage.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "FieldValues.h"
@@ -17,15 +18,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kAgenzie = QStringLiteral(
-        "select denom AS Denominazione, sigla, local AS Localita, cap, indir AS Indirizzo, pr, cofisc AS CF, "
-        "piva AS Partita_Iva, tel as Telefono, fax, sito, Email, Pec, Referente, id from f06agenzie ORDER BY "
-        "Denominazione");
-
-} // namespace
 
 StrutturePage::StrutturePage(Tfrm_tabelle *form)
     : RecordPage(form, QStringLiteral("p_strutture"), QStringLiteral("str"), QStringLiteral("f02strutture"),
@@ -154,7 +146,7 @@ ElencoDaStampare StrutturePage::elencoStrutture()
 void StrutturePage::SpeedButton7Click()
 {
     dm->t_age.close();
-    dm->t_age.setSql(kAgenzie);
+    dm->t_age.setSql(AgenziePage::pickListQuery());
     dm->t_age.open();
     form()->larghezze_colonne(QStringLiteral("t_age"));
     openPickSheet(m_pickSheet);
