@@ -85,8 +85,9 @@ TEST_F(FormKeysTest, EnterAndEscInAFieldPressNothingAndCloseNothing)
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join('|').toStdString();
         EXPECT_TRUE(frm_tabelle->isVisible());
         EXPECT_EQ(field->text(), "12");
-        if (*c.modeLabel)
+        if (*c.modeLabel) {
             EXPECT_EQ(label(c.modeLabel), "...modifica");
+        }
         frm_tabelle->hide();
     }
     EXPECT_EQ(select("select descr_cat from f05cat_materie").value(0, "descr_cat").toString(), "Informatica");

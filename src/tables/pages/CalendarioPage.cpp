@@ -41,15 +41,6 @@ bool userMovedFocus(const QEvent *event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-QToolButton *toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
 } // namespace
 
 const Gemello &Gemello::strutture()

@@ -25,14 +25,6 @@ const QString kMaterie = QStringLiteral(
         "Materia");
 const QString kOrdine = QStringLiteral("ORDER BY materia, sigla_corso, giorno");
 
-QToolButton *toolButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    return b;
-}
-
 QLabel *hiddenLabel(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -68,14 +60,14 @@ LimitiMateriePage::LimitiMateriePage(Tfrm_tabelle *form)
 
     auto *corso = new QHBoxLayout;
     corso->addWidget(edt_corso_lim, 1);
-    auto *SpeedButton21 = toolButton(QStringLiteral("SpeedButton21"), QStringLiteral("..."), this);
-    auto *SpeedButton22 = toolButton(QStringLiteral("SpeedButton22"), QStringLiteral("X"), this);
+    auto *SpeedButton21 = toolButton(QStringLiteral("SpeedButton21"), QStringLiteral("..."), QStringLiteral("Scegli il corso"), this);
+    auto *SpeedButton22 = toolButton(QStringLiteral("SpeedButton22"), QStringLiteral("X"), QStringLiteral("Togli il corso"), this);
     corso->addWidget(SpeedButton21);
     corso->addWidget(SpeedButton22);
     auto *materia = new QHBoxLayout;
     materia->addWidget(edt_materia_lim, 1);
-    auto *SpeedButton19 = toolButton(QStringLiteral("SpeedButton19"), QStringLiteral("..."), this);
-    auto *SpeedButton20 = toolButton(QStringLiteral("SpeedButton20"), QStringLiteral("X"), this);
+    auto *SpeedButton19 = toolButton(QStringLiteral("SpeedButton19"), QStringLiteral("..."), QStringLiteral("Scegli la materia"), this);
+    auto *SpeedButton20 = toolButton(QStringLiteral("SpeedButton20"), QStringLiteral("X"), QStringLiteral("Togli la materia"), this);
     materia->addWidget(SpeedButton19);
     materia->addWidget(SpeedButton20);
     connect(SpeedButton19, &QToolButton::clicked, this, &LimitiMateriePage::SpeedButton19Click);
