@@ -12,7 +12,9 @@
 #include "MateriePage.h"
 #include "NotePage.h"
 #include "ObiettiviPage.h"
+#include "RipartizioniPage.h"
 #include "StrutturePage.h"
+#include "UnitaPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -74,7 +76,7 @@ QString ordine_docenti()
 
 QString elenco_rud()
 {
-    return dm->sql.sql_rud + QStringLiteral("order by corso, sigla_modulo, nud");
+    return RipartizioniPage::listQuery();
 }
 
 } // namespace
@@ -153,12 +155,7 @@ void Corsi1Click()
 void v_rudClick()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_rud, elenco_rud(), QStringLiteral("t_rud"));
-    apri(dm->t_cor, dm->sql.sql_cor, QStringLiteral("t_cor"));
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso2"), true);
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso_rud"), false);
-    pulisci(QStringLiteral("btn_pul_rud"));
-    mostra(13);
+    apriPagina<RipartizioniPage>(13);
 }
 
 void Moduli1Click()
@@ -182,12 +179,7 @@ void LimitazioniMaterie1Click()
 void UnitDidattiche1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_uni, dm->sql.sql_uni + QStringLiteral("ORDER BY corso, modulo, n_ud"), QStringLiteral("t_uni"));
-    apri(dm->t_cor, dm->sql.sql_cor, QStringLiteral("t_cor"));
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso"), true);
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso_uni"), false);
-    pulisci(QStringLiteral("btn_pul_uni"));
-    mostra(16);
+    apriPagina<UnitaPage>(16);
 }
 
 void OccupazioneStrutture1Click()

@@ -8,7 +8,9 @@
 #include "pages/MateriePage.h"
 #include "pages/NotePage.h"
 #include "pages/ObiettiviPage.h"
+#include "pages/RipartizioniPage.h"
 #include "pages/StrutturePage.h"
+#include "pages/UnitaPage.h"
 
 namespace {
 
@@ -36,10 +38,10 @@ const QList<PageDefinition> &pageDefinitions()
         {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
         {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), {}},
         {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), {}},
-        {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), {}},
+        {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), make<RipartizioniPage>()},
         {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), {}},
         {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), {}},
-        {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), {}},
+        {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), make<UnitaPage>()},
         {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), {}},
         {QStringLiteral("p_stato_doc"), QStringLiteral("Occupazione Formatori"), {}},
         {QStringLiteral("p_requisiti"), QStringLiteral("Pre-requisiti Ripartizioni"), {}},
