@@ -121,6 +121,8 @@ void ObjectiveEditor::activate()
 
 void ObjectiveEditor::insert()
 {
+    if (!m_editing)
+        return;
     if (m_edit->text().isEmpty()) {
         dm->messaggio(QStringLiteral("Per inserire un obiettivo bisogna prima digitarne la descrizione"));
         return;
@@ -141,6 +143,8 @@ void ObjectiveEditor::insert()
 
 void ObjectiveEditor::modify()
 {
+    if (!m_editing)
+        return;
     if (m_id->text().isEmpty()) {
         dm->messaggio(QStringLiteral("Per modificare un obiettivo bisogna prima selezionarlo dalla tabella"));
         return;

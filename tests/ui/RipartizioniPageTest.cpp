@@ -7,9 +7,12 @@
 #include "PlanningRows.h"
 #include "RipartizioniPage.h"
 #include "TablesFixture.h"
+#include "Tfrm_menu.h"
 #include "WriteTransaction.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QToolButton>
@@ -19,6 +22,15 @@ using namespace planning_rows;
 namespace {
 
 const QDate kDal(2026, 9, 1);
+
+// A double click of the left button on a label, as the user gives it.
+void doubleClick(QWidget *w)
+{
+    const QPointF at(2, 2);
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
 const QDate kAl(2026, 12, 31);
 
 class RipartizioniPageTest : public TablesFixture {
@@ -146,8 +158,8 @@ TEST_F(RipartizioniPageTest, RemainingHoursFollowEveryWrite)
 
     // the assigned hours corrected by hand; the remaining ones typed are not saved
     load(id);
-    QTest::mouseDClick(widget<QLabel>("lbl_hass_rud"), Qt::LeftButton);
-    QTest::mouseDClick(widget<QLabel>("lbl_hres_rud"), Qt::LeftButton);
+    doubleClick(widget<QLabel>("lbl_hass_rud"));
+    doubleClick(widget<QLabel>("lbl_hres_rud"));
     EXPECT_FALSE(widget<QLineEdit>("edt_hass_rud")->isReadOnly());
     type("edt_hass_rud", "3");
     type("edt_hres_rud", "99");
@@ -175,7 +187,7 @@ TEST_F(RipartizioniPageTest, UsedByTheTimetableOnlyWhenForced)
     // forcing: the question defaults to No; "N" writes nothing
     dialogs.clear();
     dialogs.answer("N");
-    QTest::mouseDClick(widget<QLabel>("lbl_sm_rud"), Qt::LeftButton);
+    doubleClick(widget<QLabel>("lbl_sm_rud"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].defaultAnswer, DefaultAnswer::No);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith("ATTENZIONE... Si sta forzando la modifica: \r"));
@@ -185,7 +197,7 @@ TEST_F(RipartizioniPageTest, UsedByTheTimetableOnlyWhenForced)
     dialogs.answer("S");
     dialogs.answer("S");
     dialogs.answer("S");
-    QTest::mouseDClick(widget<QLabel>("lbl_sm_rud"), Qt::LeftButton);
+    doubleClick(widget<QLabel>("lbl_sm_rud"));
     EXPECT_TRUE(notices().isEmpty()) << notices().join("|").toStdString();
     const fb::Rows row = counters(rossi);
     EXPECT_EQ(row.value(0, "hprev").toInt(), 8);
@@ -288,6 +300,33 @@ TEST_F(RipartizioniPageTest, CourseFilterAndPrintQuestion)
               QStringList{"La stampa che si sta per effettuare è filtrata... Continuare?"});
     press("btn_vedi_tutte_rud");
     EXPECT_EQ(dm->t_rud.recordCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RipartizioniPageTest, MenuEntryAndToolButtonOpenThePage)
+{
+    ripartizione(idUni, rossi, 2);
+    auto *button = frm_menu->findChild<QToolButton *>("AdvGlowButton7");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(frm_menu->findChild<QAction *>("v_rud")->isEnabled());
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_EQ(frm_tabelle->paginaCorrente(), 13);
+    EXPECT_EQ(dm->t_rud.sql(), RipartizioniPage::listQuery());
+    EXPECT_EQ(dm->t_rud.recordCount(), 1);
+    auto items = [this](const char *name) {
+        QStringList l;
+        auto *c = widget<QComboBox>(name);
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l << c->currentText();
+    };
+    EXPECT_EQ(items("cmb_filtro_corso2"), (QStringList{"TUTTI", "C1", ""}));
+    EXPECT_EQ(items("cmb_filtro_corso_rud"), (QStringList{"C1", ""}));
+    EXPECT_EQ(label("lbl_sm_rud"), "...inserimento");
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include "MaskedDateEdit.h"
 #include "PlanningRows.h"
 #include "TablesFixture.h"
+#include "Tfrm_menu.h"
 #include "UnitaPage.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QToolButton>
 
@@ -50,6 +52,7 @@ protected:
     }
     void load(qint64 id)
     {
+        press("btn_vedi_tutte_uni");
         ASSERT_TRUE(dm->t_uni.locate("id", id));
         widget<DatasetGrid>("dbg_uni")->clickRow(dm->t_uni.currentRow());
         ASSERT_EQ(label("lbl_sm_uni"), "...modifica");
@@ -319,6 +322,24 @@ TEST_F(UnitaPageTest, CourseFilterOfTheListAndPrintQuestion)
     EXPECT_EQ(dm->t_uni.recordCount(), 2);
     EXPECT_TRUE(widget<QLabel>("lbl_filtri_uni")->isHidden());
     EXPECT_EQ(filtro->currentText(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitaPageTest, MenuEntryOpensThePage)
+{
+    unita(idMod, 1, 2);
+    auto *entry = frm_menu->findChild<QAction *>("UnitDidattiche1");
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(frm_tabelle->paginaCorrente(), 16);
+    EXPECT_EQ(dm->t_uni.sql(), UnitaPage::listQuery());
+    EXPECT_EQ(dm->t_uni.recordCount(), 1);
+    EXPECT_EQ(widget<QComboBox>("cmb_filtro_corso")->count(), 2); // "TUTTI" and C1
+    EXPECT_EQ(widget<QComboBox>("cmb_filtro_corso_uni")->currentText(), "");
+    EXPECT_EQ(label("lbl_sm_uni"), "...inserimento");
 }
 
 } // namespace

@@ -43,12 +43,12 @@ const QString kOrdine = QStringLiteral("order by corso, sigla_modulo, nud");
 // parameter) in any of their twelve slots.
 QString usoNellOrario()
 {
-    QStringList slots;
+    QStringList condizioni;
     for (int n = 1; n <= 12; ++n)
-        slots << QStringLiteral("o.h%1_id_rud=p.rud").arg(n);
+        condizioni << QStringLiteral("o.h%1_id_rud=p.rud").arg(n);
     return QStringLiteral("select o.id from f20orario o CROSS JOIN (select CAST(? AS INTEGER) as rud from rdb$database) p "
                           "WHERE ")
-           + slots.join(QStringLiteral(" OR "));
+           + condizioni.join(QStringLiteral(" OR "));
 }
 
 QLabel *hiddenLabel(const QString &name, QWidget *parent)

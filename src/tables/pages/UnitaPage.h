@@ -13,6 +13,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+namespace fb {
+class Rows;
+}
 
 class UnitaPage : public RecordPage {
     Q_OBJECT
@@ -59,7 +62,7 @@ private:
     // Lists the modules (of the course chosen in cmb_filtro_corso, or all).
     void elencaModuli();
     // The unit's number is already used in its module by another unit.
-    bool numeroOccupato(const class fb::Rows &rows) const;
+    bool numeroOccupato(const fb::Rows &rows) const;
     bool inserimentoMultiplo() const;
 
     QLabel *lbl_id_mod_uni;
