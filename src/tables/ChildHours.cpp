@@ -38,3 +38,8 @@ QString budgetRefusal(int parentHours, const ChildHours &children, int hours, bo
                                       inserting ? std::nullopt : std::optional<int>(children.all - children.others),
                                       afterOre);
 }
+
+int orePreviste(const QString &table, qint64 id)
+{
+    return int(sumOnSharedStatement()(QStringLiteral("select hprev from %1 WHERE id=?").arg(table), {id}));
+}

@@ -30,3 +30,6 @@ ChildHours childHours(const SumQuery &sum, const QString &childTable, const QStr
 // empty when they fit.
 QString budgetRefusal(int parentHours, const ChildHours &children, int hours, bool inserting,
                       const QString &afterOre = QString());
+
+// The planned hours of one parent row (0 when it is not there).
+int orePreviste(const QString &table, qint64 id);

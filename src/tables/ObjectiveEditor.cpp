@@ -4,6 +4,7 @@
 #include "DatasetGrid.h"
 #include "FbError.h"
 #include "ObiettiviPage.h"
+#include "PageWidgets.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
@@ -15,15 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *toolButton(const char *name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
 
 QPushButton *pushButton(const char *name, const QString &caption, QWidget *parent)
 {
@@ -43,8 +35,8 @@ ObjectiveEditor::ObjectiveEditor(Tfrm_tabelle *form, QWidget *page, const Object
     m_id = new QLabel(page);
     m_id->setObjectName(QLatin1String(names.id));
     m_id->hide();
-    auto *pickButton = toolButton(names.pick, QStringLiteral("..."), QStringLiteral("Scegli l'obiettivo"), page);
-    auto *removeButton = toolButton(names.remove, QStringLiteral("X"), QStringLiteral("Togli l'obiettivo"), page);
+    auto *pickButton = toolButton(QLatin1String(names.pick), QStringLiteral("..."), QStringLiteral("Scegli l'obiettivo"), page);
+    auto *removeButton = toolButton(QLatin1String(names.remove), QStringLiteral("X"), QStringLiteral("Togli l'obiettivo"), page);
     auto *activateButton = pushButton(names.activate, QStringLiteral("Attiva Inserimento/Modifica Obiettivo"), page);
     m_insert = pushButton(names.insert, QStringLiteral("Inserisci"), page);
     m_modify = pushButton(names.modify, QStringLiteral("Modifica"), page);

@@ -9,6 +9,7 @@
 #include "FieldFocus.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
+#include "PageWidgets.h"
 #include "MaskedDateEdit.h"
 #include "ObjectiveEditor.h"
 #include "PlanningRules.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,43 +49,6 @@ QString usoNellOrario()
     return QStringLiteral("select o.id from f20orario o CROSS JOIN (select CAST(? AS INTEGER) as rud from rdb$database) p "
                           "WHERE ")
            + condizioni.join(QStringLiteral(" OR "));
-}
-
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
-QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QToolButton *toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
-QLineEdit *readOnly(QLineEdit *e)
-{
-    e->setReadOnly(true);
-    return e;
-}
-
-MaskedDateEdit *shownDate(const QString &name, QWidget *parent)
-{
-    auto *d = new MaskedDateEdit(name, parent);
-    d->setEnabled(false);
-    return d;
 }
 
 } // namespace
@@ -175,18 +138,7 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
             [this] { this->form()->apriRicerca(QStringLiteral("Docente"), 432, 304); });
 
     // The running totals of the chosen unit.
-    pnl_ore_rud = new QWidget(this);
-    pnl_ore_rud->setObjectName(QStringLiteral("pnl_ore_rud"));
-    lbl_ore1_rud = namedLabel(QStringLiteral("lbl_ore1_rud"), QString(), pnl_ore_rud);
-    lbl_ore2_rud = namedLabel(QStringLiteral("lbl_ore2_rud"), QString(), pnl_ore_rud);
-    auto *totali = new QHBoxLayout(pnl_ore_rud);
-    totali->setContentsMargins(0, 0, 0, 0);
-    totali->addWidget(new QLabel(QStringLiteral("Tot. ore già ripartite"), pnl_ore_rud));
-    totali->addWidget(lbl_ore1_rud);
-    totali->addWidget(new QLabel(QStringLiteral("Ore da ripartite......."), pnl_ore_rud));
-    totali->addWidget(lbl_ore2_rud);
-    totali->addWidget(new QLabel(QStringLiteral("...dell'Unità Did. selezionata"), pnl_ore_rud));
-    totali->addStretch();
+    m_totali = totalsPanel(QStringLiteral("rud"), QStringLiteral("...dell'Unità Did. selezionata"), this);
 
     // The list's filter bar.
     lbl_filtri_rud = namedLabel(QStringLiteral("lbl_filtri_rud"), QString(), this);
@@ -251,27 +203,19 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     date->addWidget(sbt_date_rud);
     date->addStretch();
 
-    int r = 0;
-    auto row = [&](const QString &caption, QLayout *layout, QWidget *widget) {
-        fields()->addWidget(new QLabel(caption, this), r, 0);
-        if (layout)
-            fields()->addLayout(layout, r, 1);
-        else
-            fields()->addWidget(widget, r, 1);
-        ++r;
-    };
-    row(QStringLiteral("N° Unità Did."), unita, nullptr);
-    row(QStringLiteral("Descrizione Unità Didattica"), nullptr, edt_ud_rud);
-    row(QStringLiteral("Ore"), oreUnita, nullptr);
-    row(QStringLiteral("Docente"), docente, nullptr);
-    row(QStringLiteral("Obiettivo"), m_obiettivo->row(), nullptr);
-    row(QStringLiteral("Ore previste"), ore, nullptr);
-    row(QStringLiteral("N. Contratto"), nullptr, edt_ncontr_rud);
-    row(QStringLiteral("Dal"), date, nullptr);
-    fields()->addWidget(pnl_ore_rud, r++, 0, 1, 2);
-    fields()->addLayout(filtri, r++, 0, 1, 3);
+    CaptionedRows rows(fields());
+    rows.add(QStringLiteral("N° Unità Did."), unita);
+    rows.add(QStringLiteral("Descrizione Unità Didattica"), edt_ud_rud);
+    rows.add(QStringLiteral("Ore"), oreUnita);
+    rows.add(QStringLiteral("Docente"), docente);
+    rows.add(QStringLiteral("Obiettivo"), m_obiettivo->row());
+    rows.add(QStringLiteral("Ore previste"), ore);
+    rows.add(QStringLiteral("N. Contratto"), edt_ncontr_rud);
+    rows.add(QStringLiteral("Dal"), date);
+    rows.span(m_totali.panel);
+    rows.span(filtri, 3);
     for (QTabWidget *sheet : {m_unita.pages, m_docenti.pages, m_obiettivo->sheet().pages})
-        fields()->addWidget(sheet, 0, 2, r - 1, 1);
+        fields()->addWidget(sheet, 0, 2, rows.count() - 1, 1);
     fields()->setColumnStretch(1, 1);
     fields()->setColumnStretch(2, 1);
 
@@ -318,15 +262,7 @@ QString RipartizioniPage::listQuery()
 
 void RipartizioniPage::apri()
 {
-    dm->t_cor.close();
-    dm->t_cor.setSql(dm->sql.sql_cor);
-    dm->t_cor.open();
-    form()->larghezze_colonne(QStringLiteral("t_cor"));
-    for (auto [combo, tutti] : {std::pair{cmb_filtro_corso2, true}, std::pair{cmb_filtro_corso_rud, false}}) {
-        const QSignalBlocker quiet(combo);
-        riempi_filtro_corsi(dm->t_cor, combo, tutti);
-        combo->setCurrentIndex(-1);
-    }
+    riempiFiltriCorsi(form(), cmb_filtro_corso2, cmb_filtro_corso_rud);
     lbl_filtri_rud->hide();
     RecordPage::apri();
 }
@@ -341,10 +277,8 @@ void RipartizioniPage::mostraSoloFoglio(const PickSheet &sheet)
 
 void RipartizioniPage::riapriRipartizioni(const QString &filter, const QVariant &value, const QString &title)
 {
-    dm->t_rud.close();
-    dm->t_rud.setSql(dm->sql.sql_rud + filter + QStringLiteral(" ") + kOrdine, {value});
-    dm->t_rud.open();
-    form()->larghezze_colonne(QStringLiteral("t_rud"));
+    riapriElenco(form(), dm->t_rud, dm->sql.sql_rud + filter + QStringLiteral(" ") + kOrdine, {value},
+                 QStringLiteral("t_rud"));
     lbl_filtri_rud->setText(title);
     lbl_filtri_rud->show();
 }
@@ -360,12 +294,10 @@ void RipartizioniPage::sbt_filtra_udClick()
 {
     const QString corso = cmb_filtro_corso2->currentText();
     const bool filtrato = !corso.isEmpty() && corso != QLatin1String("TUTTI");
-    dm->t_uni.close();
-    dm->t_uni.setSql(dm->sql.sql_uni + (filtrato ? QStringLiteral(" AND f12corsi.sigla_cso=?") : QString())
+    riapriElenco(form(), dm->t_uni,
+                 dm->sql.sql_uni + (filtrato ? QStringLiteral(" AND f12corsi.sigla_cso=?") : QString())
                          + QStringLiteral(" ORDER BY corso, modulo, n_ud"),
-                     filtrato ? QVariantList{corso} : QVariantList{});
-    dm->t_uni.open();
-    form()->larghezze_colonne(QStringLiteral("t_uni"));
+                 filtrato ? QVariantList{corso} : QVariantList{}, QStringLiteral("t_uni"));
     if (m_unitaRicordata.isValid())
         dm->t_uni.locate(QStringLiteral("id"), m_unitaRicordata);
     mostraSoloFoglio(m_unita);
@@ -407,9 +339,7 @@ void RipartizioniPage::SMDBGrid7CellClick()
 
     const ChildHours ore = childHours(sumOnSharedStatement(), QStringLiteral("f13rip_ud"), QStringLiteral("id_uni"),
                                       lbl_id_uni_rud->text().toLongLong(), QVariant());
-    lbl_ore1_rud->setText(QString::number(ore.all));
-    lbl_ore2_rud->setText(QString::number(edt_huni_rud->text().toInt() - ore.all));
-    pnl_ore_rud->show();
+    m_totali.show(edt_huni_rud->text().toInt(), ore.all);
 }
 
 void RipartizioniPage::SpeedButton34Click()
@@ -423,10 +353,9 @@ void RipartizioniPage::SpeedButton34Click()
 
 void RipartizioniPage::sbt_doc_rudClick()
 {
-    dm->t_doc.close();
-    dm->t_doc.setSql(dm->sql.sql_doc + QStringLiteral(" WHERE lower(figura)<>'co-docente' ORDER BY Cognome, Nome"));
-    dm->t_doc.open();
-    form()->larghezze_colonne(QStringLiteral("t_doc"));
+    riapriElenco(form(), dm->t_doc,
+                 dm->sql.sql_doc + QStringLiteral(" WHERE lower(figura)<>'co-docente' ORDER BY Cognome, Nome"), {},
+                 QStringLiteral("t_doc"));
     mostraSoloFoglio(m_docenti);
     dm->t_doma.close();
     lbl_abb_rud->hide();
@@ -520,7 +449,7 @@ void RipartizioniPage::afterClear()
     forza_modifica.clear();
     edt_hass_rud->setReadOnly(true);
     edt_hres_rud->setReadOnly(true);
-    pnl_ore_rud->hide();
+    m_totali.panel->hide();
     lbl_abb_rud->hide();
     m_unita.pages->hide();
     m_docenti.pages->hide();
@@ -530,25 +459,15 @@ void RipartizioniPage::afterClear()
 
 bool RipartizioniPage::checks()
 {
-    if (!verificaData(mke_dal_rud) || !verificaData(mke_al_rud))
+    if (!verificaPeriodo(mke_dal_rud, mke_al_rud))
         return false;
-    const bool dal = !isEmptyDate(mke_dal_rud->text());
-    const bool al = !isEmptyDate(mke_al_rud->text());
-    if (dal != al) {
-        dm->messaggio(QStringLiteral("Le date, se presenti, devono esserci entrambe"));
-        return false;
-    }
-    const planning::Period ripartizione{parseDate(mke_dal_rud->text()), parseDate(mke_al_rud->text())};
-    if (!planning::ordered(ripartizione)) {
-        dm->messaggio(QStringLiteral("Incongruenza fra le date!"));
-        return false;
-    }
+    const planning::Period ripartizione = periodoDi(mke_dal_rud, mke_al_rud);
     if (m_obiettivo->editing()) {
         dm->messaggio(QStringLiteral("Prima di proseguire confermare inserimento/modifica obiettivo!"));
         return false;
     }
-    const planning::Period unita{parseDate(mke_dal_ud_rud->text()), parseDate(mke_al_ud_rud->text())};
-    if (dal && unita.from.isValid() && unita.to.isValid() && !planning::within(unita, ripartizione)) {
+    const planning::Period unita = periodoDi(mke_dal_ud_rud, mke_al_ud_rud);
+    if (ripartizione.from.isValid() && unita.from.isValid() && unita.to.isValid() && !planning::within(unita, ripartizione)) {
         dm->messaggio(QStringLiteral("Le date devono rientrare nei limiti di data impostati nell'unità didattica!"));
         return false;
     }
@@ -607,7 +526,7 @@ QString RipartizioniPage::checkBeforeWrite(WriteTransaction &write, bool inserti
     const fb::Rows unita = write.select(QStringLiteral("select hprev, dal, al from f17unita WHERE id=?"), {idUni});
     if (unita.rowCount() == 0)
         return QStringLiteral("L'unità didattica selezionata non esiste più!");
-    const planning::Period ripartizione{parseDate(mke_dal_rud->text()), parseDate(mke_al_rud->text())};
+    const planning::Period ripartizione = periodoDi(mke_dal_rud, mke_al_rud);
     if (!planning::within({unita.value(0, QStringLiteral("dal")).toDate(), unita.value(0, QStringLiteral("al")).toDate()},
                           ripartizione))
         return QStringLiteral("Le date devono rientrare nei limiti di data impostati nell'unità didattica!");
@@ -643,28 +562,17 @@ void RipartizioniPage::cmb_filtro_corso_rudChange()
 
 void RipartizioniPage::btn_vedi_tutte_rudClick()
 {
-    dm->t_rud.close();
-    dm->t_rud.setSql(listQuery());
-    dm->t_rud.open();
-    form()->larghezze_colonne(QStringLiteral("t_rud"));
+    riapriElenco(form(), dm->t_rud, listQuery(), {}, QStringLiteral("t_rud"));
     lbl_filtri_rud->hide();
     cmb_filtro_corso_rud->setCurrentIndex(-1);
 }
 
 void RipartizioniPage::btn_stampa_rudClick()
 {
-    if (dm->t_rud.isEmpty())
-        return;
-    if (!lbl_filtri_rud->isHidden()
-        && dm->chiedi(QStringLiteral("La stampa che si sta per effettuare è filtrata... Continuare?")) == QLatin1String("N"))
+    if (!stampaConfermata(dm->t_rud, lbl_filtri_rud))
         return;
 #if __has_include("prints/PlanningPrints.h")
-    const auto oreUnita = [](qint64 idUni) {
-        dm->query.run(QStringLiteral("select hprev from f17unita WHERE id=?"), {idUni});
-        const int ore = dm->query.rowCount() > 0 ? dm->query.field(QStringLiteral("hprev")).toInt() : 0;
-        dm->query.close();
-        return ore;
-    };
+    const auto oreUnita = [](qint64 idUni) { return orePreviste(QStringLiteral("f17unita"), idUni); };
     reports::showPreview(reports::layoutReport(stampaRipartizioni(dm->t_rud, oreUnita, rdb_salto_rud_si->isChecked(),
                                                                   form()->intestazione_ente)),
                          form());

@@ -4,6 +4,7 @@
 // and dates, with the three counters (planned, assigned, remaining). A
 // distribution the timetable already uses is changed only when forced.
 
+#include "PageWidgets.h"
 #include "PickSheet.h"
 #include "RecordPage.h"
 
@@ -81,9 +82,7 @@ private:
     QLineEdit *edt_ncontr_rud;
     MaskedDateEdit *mke_dal_rud;
     MaskedDateEdit *mke_al_rud;
-    QWidget *pnl_ore_rud;
-    QLabel *lbl_ore1_rud;
-    QLabel *lbl_ore2_rud;
+    TotalsPanel m_totali{};
     QLabel *lbl_abb_rud;
     QLabel *lbl_filtri_rud;
     QComboBox *cmb_filtro_corso_rud;

@@ -9,6 +9,7 @@
 #include "FieldFocus.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
+#include "PageWidgets.h"
 #include "MaskedDateEdit.h"
 #include "ObjectiveEditor.h"
 #include "PlanningRules.h"
@@ -37,42 +38,12 @@ namespace {
 
 const QString kOrdine = QStringLiteral("ORDER BY corso, modulo, n_ud");
 
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
-QToolButton *toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
 QComboBox *courseFilter(const QString &name, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
     c->setMinimumContentsLength(10);
     return c;
-}
-
-MaskedDateEdit *shownDate(const QString &name, QWidget *parent)
-{
-    auto *d = new MaskedDateEdit(name, parent);
-    d->setEnabled(false);
-    return d;
-}
-
-QLineEdit *readOnly(QLineEdit *e)
-{
-    e->setReadOnly(true);
-    return e;
 }
 
 } // namespace
@@ -132,20 +103,7 @@ UnitaPage::UnitaPage(Tfrm_tabelle *form)
     connect(m_moduli.grid, &DatasetGrid::rowClicked, this, &UnitaPage::dbg_mod_udCellClick);
 
     // The running totals of the chosen module.
-    pnl_ore_uni = new QWidget(this);
-    pnl_ore_uni->setObjectName(QStringLiteral("pnl_ore_uni"));
-    lbl_ore1_uni = new QLabel(pnl_ore_uni);
-    lbl_ore1_uni->setObjectName(QStringLiteral("lbl_ore1_uni"));
-    lbl_ore2_uni = new QLabel(pnl_ore_uni);
-    lbl_ore2_uni->setObjectName(QStringLiteral("lbl_ore2_uni"));
-    auto *totali = new QHBoxLayout(pnl_ore_uni);
-    totali->setContentsMargins(0, 0, 0, 0);
-    totali->addWidget(new QLabel(QStringLiteral("Tot. ore già ripartite"), pnl_ore_uni));
-    totali->addWidget(lbl_ore1_uni);
-    totali->addWidget(new QLabel(QStringLiteral("Ore da ripartite......."), pnl_ore_uni));
-    totali->addWidget(lbl_ore2_uni);
-    totali->addWidget(new QLabel(QStringLiteral("...del modulo selezionato"), pnl_ore_uni));
-    totali->addStretch();
+    m_totali = totalsPanel(QStringLiteral("uni"), QStringLiteral("...del modulo selezionato"), this);
 
     // The list's filter bar.
     lbl_filtri_uni = new QLabel(this);
@@ -188,29 +146,21 @@ UnitaPage::UnitaPage(Tfrm_tabelle *form)
     dateUnita->addWidget(sbt_date_ud);
     dateUnita->addStretch();
 
-    int r = 0;
-    auto row = [&](const QString &caption, QLayout *layout, QWidget *widget) {
-        fields()->addWidget(new QLabel(caption, this), r, 0);
-        if (layout)
-            fields()->addLayout(layout, r, 1);
-        else
-            fields()->addWidget(widget, r, 1);
-        ++r;
-    };
-    row(QStringLiteral("Sigla Modulo"), modulo, nullptr);
-    row(QStringLiteral("Modulo"), nullptr, edt_modulo_uni);
-    row(QStringLiteral("Materia"), nullptr, edt_materia_uni);
-    row(QStringLiteral("Ore Modulo"), nullptr, edt_hmod_uni);
-    row(QStringLiteral("Dal"), dateModulo, nullptr);
-    row(QStringLiteral("Descrizione Unità Didattica"), nullptr, edt_descr_uni);
-    row(QStringLiteral("Numero Unità Didattiche"), nullptr, edt_nud);
-    row(QStringLiteral("Ore previste"), nullptr, edt_hprev_uni);
-    row(QStringLiteral("Dal"), dateUnita, nullptr);
-    row(QStringLiteral("Obiettivo"), m_obiettivo->row(), nullptr);
-    fields()->addWidget(pnl_ore_uni, r++, 0, 1, 2);
-    fields()->addLayout(filtri, r++, 0, 1, 3);
-    fields()->addWidget(m_moduli.pages, 0, 2, r - 1, 1);
-    fields()->addWidget(m_obiettivo->sheet().pages, 0, 2, r - 1, 1);
+    CaptionedRows rows(fields());
+    rows.add(QStringLiteral("Sigla Modulo"), modulo);
+    rows.add(QStringLiteral("Modulo"), edt_modulo_uni);
+    rows.add(QStringLiteral("Materia"), edt_materia_uni);
+    rows.add(QStringLiteral("Ore Modulo"), edt_hmod_uni);
+    rows.add(QStringLiteral("Dal"), dateModulo);
+    rows.add(QStringLiteral("Descrizione Unità Didattica"), edt_descr_uni);
+    rows.add(QStringLiteral("Numero Unità Didattiche"), edt_nud);
+    rows.add(QStringLiteral("Ore previste"), edt_hprev_uni);
+    rows.add(QStringLiteral("Dal"), dateUnita);
+    rows.add(QStringLiteral("Obiettivo"), m_obiettivo->row());
+    rows.span(m_totali.panel);
+    rows.span(filtri, 3);
+    fields()->addWidget(m_moduli.pages, 0, 2, rows.count() - 1, 1);
+    fields()->addWidget(m_obiettivo->sheet().pages, 0, 2, rows.count() - 1, 1);
     fields()->setColumnStretch(1, 1);
     fields()->setColumnStretch(2, 1);
 
@@ -252,15 +202,7 @@ QString UnitaPage::listQuery()
 
 void UnitaPage::apri()
 {
-    dm->t_cor.close();
-    dm->t_cor.setSql(dm->sql.sql_cor);
-    dm->t_cor.open();
-    form()->larghezze_colonne(QStringLiteral("t_cor"));
-    for (auto [combo, tutti] : {std::pair{cmb_filtro_corso, true}, std::pair{cmb_filtro_corso_uni, false}}) {
-        const QSignalBlocker quiet(combo);
-        riempi_filtro_corsi(dm->t_cor, combo, tutti);
-        combo->setCurrentIndex(-1);
-    }
+    riempiFiltriCorsi(form(), cmb_filtro_corso, cmb_filtro_corso_uni);
     lbl_filtri_uni->hide();
     RecordPage::apri();
 }
@@ -271,12 +213,10 @@ void UnitaPage::elencaModuli()
 {
     const QString corso = cmb_filtro_corso->currentText();
     const bool filtrato = !corso.isEmpty() && corso != QLatin1String("TUTTI");
-    dm->t_mod.close();
-    dm->t_mod.setSql(dm->sql.sql_mod + (filtrato ? QStringLiteral(" AND f12corsi.sigla_cso=?") : QString())
+    riapriElenco(form(), dm->t_mod,
+                 dm->sql.sql_mod + (filtrato ? QStringLiteral(" AND f12corsi.sigla_cso=?") : QString())
                          + QStringLiteral(" ORDER BY sigla_corso, sigla"),
-                     filtrato ? QVariantList{corso} : QVariantList{});
-    dm->t_mod.open();
-    form()->larghezze_colonne(QStringLiteral("t_mod"));
+                 filtrato ? QVariantList{corso} : QVariantList{}, QStringLiteral("t_mod"));
     const fb::Rows &rows = dm->t_mod.rows();
     for (int i = 0; i < rows.rowCount(); ++i) {
         if (rows.value(i, QStringLiteral("sigla")).toString().compare(m_moduloRicordato, Qt::CaseInsensitive) == 0
@@ -325,19 +265,15 @@ void UnitaPage::dbg_mod_udCellClick()
     m_moduli.pages->hide();
 
     const qint64 idMod = lbl_id_mod_uni->text().toLongLong();
-    dm->t_uni.close();
-    dm->t_uni.setSql(dm->sql.sql_uni + QStringLiteral(" AND id_mod=? ") + kOrdine, {idMod});
-    dm->t_uni.open();
-    form()->larghezze_colonne(QStringLiteral("t_uni"));
+    riapriElenco(form(), dm->t_uni, dm->sql.sql_uni + QStringLiteral(" AND id_mod=? ") + kOrdine, {idMod},
+                 QStringLiteral("t_uni"));
     dm->t_uni.last();
     lbl_filtri_uni->setText(QStringLiteral("Elenco Unità Didattiche del modulo selezionato"));
     lbl_filtri_uni->show();
 
     const ChildHours ore = childHours(sumOnSharedStatement(), QStringLiteral("f17unita"), QStringLiteral("id_mod"),
                                       idMod, QVariant());
-    lbl_ore1_uni->setText(QString::number(ore.all));
-    lbl_ore2_uni->setText(QString::number(edt_hmod_uni->text().toInt() - ore.all));
-    pnl_ore_uni->show();
+    m_totali.show(edt_hmod_uni->text().toInt(), ore.all);
 }
 
 void UnitaPage::SpeedButton28Click()
@@ -399,7 +335,7 @@ void UnitaPage::edt_hprev_uniEnter()
 void UnitaPage::afterClear()
 {
     lbl_qud->setText(QStringLiteral("0"));
-    pnl_ore_uni->hide();
+    m_totali.panel->hide();
     m_obiettivo->remove();
     m_moduli.pages->hide();
     m_obiettivo->sheet().pages->hide();
@@ -429,20 +365,10 @@ bool UnitaPage::numeroOccupato(const fb::Rows &rows) const
 
 bool UnitaPage::checks()
 {
-    if (!verificaData(mke_dal_uni) || !verificaData(mke_al_uni) || !edt_nudExit())
+    if (!verificaPeriodo(mke_dal_uni, mke_al_uni) || !edt_nudExit())
         return false;
-    const bool dal = !isEmptyDate(mke_dal_uni->text());
-    const bool al = !isEmptyDate(mke_al_uni->text());
-    if (dal != al) {
-        dm->messaggio(QStringLiteral("Le date, se presenti, devono esserci entrambe"));
-        return false;
-    }
-    const planning::Period unita{parseDate(mke_dal_uni->text()), parseDate(mke_al_uni->text())};
-    if (!planning::ordered(unita)) {
-        dm->messaggio(QStringLiteral("Incongruenza fra le date!"));
-        return false;
-    }
-    if (dal && !planning::within({parseDate(mke_dmod_dal->text()), parseDate(mke_dmod_al->text())}, unita)) {
+    const planning::Period unita = periodoDi(mke_dal_uni, mke_al_uni);
+    if (unita.from.isValid() && !planning::within(periodoDi(mke_dmod_dal, mke_dmod_al), unita)) {
         dm->messaggio(QStringLiteral("Le date devono rientrare nei limiti di data impostati nel modulo!"));
         return false;
     }
@@ -494,7 +420,7 @@ QString UnitaPage::checkBeforeWrite(WriteTransaction &write, bool inserting)
     if (numeroOccupato(write.select(QStringLiteral("select id from f17unita WHERE id_mod=? AND n_ud=?"),
                                     {idMod, edt_nud->text().toInt()})))
         return QStringLiteral("Unità didattica già esistente!");
-    const planning::Period unita{parseDate(mke_dal_uni->text()), parseDate(mke_al_uni->text())};
+    const planning::Period unita = periodoDi(mke_dal_uni, mke_al_uni);
     if (!planning::within({modulo.value(0, QStringLiteral("dal")).toDate(), modulo.value(0, QStringLiteral("al")).toDate()},
                           unita))
         return QStringLiteral("Le date devono rientrare nei limiti di data impostati nel modulo!");
@@ -587,38 +513,25 @@ void UnitaPage::cmb_filtro_corso_uniChange()
     const QString corso = cmb_filtro_corso_uni->currentText();
     if (corso.isEmpty())
         return;
-    dm->t_uni.close();
-    dm->t_uni.setSql(dm->sql.sql_uni + QStringLiteral(" AND sigla_cso=? order by corso, modulo, n_ud"), {corso});
-    dm->t_uni.open();
-    form()->larghezze_colonne(QStringLiteral("t_uni"));
+    riapriElenco(form(), dm->t_uni, dm->sql.sql_uni + QStringLiteral(" AND sigla_cso=? order by corso, modulo, n_ud"),
+                 {corso}, QStringLiteral("t_uni"));
     lbl_filtri_uni->setText(QStringLiteral("Elenco Unità Didattiche del modulo selezionato"));
     lbl_filtri_uni->show();
 }
 
 void UnitaPage::btn_vedi_tutte_uniClick()
 {
-    dm->t_uni.close();
-    dm->t_uni.setSql(listQuery());
-    dm->t_uni.open();
-    form()->larghezze_colonne(QStringLiteral("t_uni"));
+    riapriElenco(form(), dm->t_uni, listQuery(), {}, QStringLiteral("t_uni"));
     lbl_filtri_uni->hide();
     cmb_filtro_corso_uni->setCurrentIndex(-1);
 }
 
 void UnitaPage::btn_stampa_uniClick()
 {
-    if (dm->t_uni.isEmpty())
-        return;
-    if (!lbl_filtri_uni->isHidden()
-        && dm->chiedi(QStringLiteral("La stampa che si sta per effettuare è filtrata... Continuare?")) == QLatin1String("N"))
+    if (!stampaConfermata(dm->t_uni, lbl_filtri_uni))
         return;
 #if __has_include("prints/PlanningPrints.h")
-    const auto oreModulo = [](qint64 idMod) {
-        dm->query.run(QStringLiteral("select hprev from f16moduli WHERE id=?"), {idMod});
-        const int ore = dm->query.rowCount() > 0 ? dm->query.field(QStringLiteral("hprev")).toInt() : 0;
-        dm->query.close();
-        return ore;
-    };
+    const auto oreModulo = [](qint64 idMod) { return orePreviste(QStringLiteral("f16moduli"), idMod); };
     reports::showPreview(reports::layoutReport(stampaUnita(dm->t_uni, oreModulo, form()->intestazione_ente)), form());
 #endif
 }

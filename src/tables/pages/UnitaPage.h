@@ -4,6 +4,7 @@
 // objective picked, typed or corrected in place; one unit for every listed
 // module of one unit created in one go.
 
+#include "PageWidgets.h"
 #include "PickSheet.h"
 #include "RecordPage.h"
 
@@ -80,9 +81,7 @@ private:
     QLineEdit *edt_hassegn_uni;
     MaskedDateEdit *mke_dal_uni;
     MaskedDateEdit *mke_al_uni;
-    QWidget *pnl_ore_uni;
-    QLabel *lbl_ore1_uni;
-    QLabel *lbl_ore2_uni;
+    TotalsPanel m_totali{};
     QLabel *lbl_ins_multiplo;
     QLabel *lbl_filtri_uni;
     QComboBox *cmb_filtro_corso_uni;
