@@ -8,6 +8,7 @@
 #include "TablesFixture.h"
 #include "Tfrm_menu.h"
 #include "UnitaPage.h"
+#include "WriteTransaction.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -340,6 +341,36 @@ TEST_F(UnitaPageTest, MenuEntryOpensThePage)
     EXPECT_EQ(widget<QComboBox>("cmb_filtro_corso")->count(), 2); // "TUTTI" and C1
     EXPECT_EQ(widget<QComboBox>("cmb_filtro_corso_uni")->currentText(), "");
     EXPECT_EQ(label("lbl_sm_uni"), "...inserimento");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnitaPageTest, AnotherWorkstationHoldingTheModule)
+{
+    unita(idMod, 1, 16);
+    open();
+    pickModule("M1");
+    type("edt_descr_uni", "Ultima");
+    type("edt_nud", "2");
+    type("edt_hprev_uni", "4");
+    auto other = anotherWorkstation(dbPath);
+    {
+        WriteTransaction held(*other);
+        ASSERT_TRUE(held.take("f16moduli", idMod));
+        dialogs.answer("S");
+        press("btn_salva_uni");
+        EXPECT_EQ(dialogs.textsOf(DialogKind::PlainBox), QStringList{"Record bloccato da un altro utente!"});
+        EXPECT_EQ(units(), 1);
+        held.execute("INSERT INTO f17unita (id_mod, n_ud, descr_uni, hprev) VALUES (?, 3, 'Altra', 2)", {idMod});
+        held.commit();
+    }
+    dialogs.clear();
+    dialogs.answer("S");
+    press("btn_salva_uni");
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 2 ore!"});
+    EXPECT_EQ(units(), 2);
 }
 
 } // namespace
