@@ -330,3 +330,22 @@ TEST_F(RipartizioniPageTest, MenuEntryAndToolButtonOpenThePage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RipartizioniPageTest, BudgetReadAgainInsideTheSave)
+{
+    abbina(bianchi, idMat, idCor);
+    ripartizione(idUni, rossi, 6);
+    open();
+    fill(bianchi, "4"); // the page shows a unit of 10 hours
+    auto other = anotherWorkstation(dbPath);
+    other->query.run("UPDATE f17unita SET hprev=8 WHERE id=?", {idUni});
+    other->query.close();
+    dialogs.clear();
+    save();
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 2 ore!"});
+    EXPECT_EQ(distributions(), 1);
+}
+
+} // namespace
