@@ -349,3 +349,39 @@ TEST_F(RipartizioniPageTest, BudgetReadAgainInsideTheSave)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RipartizioniPageTest, SeveralPairsLeaveTheTeachersSheetOnTheFirst)
+{
+    abbina(bianchi, idMat, idCor);
+    abbina(rossi, idMat, corso(QStringLiteral("C0"), 10, kDal, kAl));
+    open();
+    pickUnit(idUni);
+    EXPECT_EQ(widget<QLineEdit>("edt_doc_rud")->text(), "");
+    EXPECT_FALSE(widget("pgc_doc_rud")->isHidden());
+    EXPECT_FALSE(widget("lbl_abb_rud")->isHidden());
+    EXPECT_EQ(dm->t_doma.recordCount(), 2);
+    EXPECT_EQ(dm->t_doc.field("id").toLongLong(), dm->t_doma.rows().value(0, "id_doc").toLongLong());
+}
+
+TEST_F(RipartizioniPageTest, HostileObjectiveTypedOnThePageStoredExactly)
+{
+    abbina(rossi, idMat, idCor);
+    open();
+    pickUnit(idUni);
+    const QString hostile = "d'obbligo \"x\"'); DELETE FROM f13rip_ud; -- %";
+    press("btn_ad_obi");
+    type("edt_obi_rud", hostile);
+    press("btn_ins_obi");
+    type("edt_hprev_rud", "3");
+    save();
+    EXPECT_TRUE(notices().isEmpty()) << notices().join("|").toStdString();
+    const qint64 id = select("select id from f13rip_ud").value(0, "id").toLongLong();
+    EXPECT_EQ(select("select descr_ob from f15obiettivi o join f13rip_ud r on r.id_obi=o.id").value(0, "descr_ob").toString(),
+              hostile);
+    load(id);
+    EXPECT_EQ(widget<QLineEdit>("edt_obi_rud")->text(), hostile);
+}
+
+} // namespace
