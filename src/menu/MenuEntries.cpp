@@ -18,31 +18,15 @@
 #include "NotePage.h"
 #include "ObiettiviPage.h"
 #include "RequisitiPage.h"
+#include "RipartizioniPage.h"
 #include "StrutturePage.h"
+#include "UnitaPage.h"
 
 #include <QPushButton>
 
 namespace MenuEntries {
 
 namespace {
-
-// Closes the dataset, gives it its text, reopens it and, with a key,
-// applies the fixed column widths of its grid.
-void apri(Dataset &dataset, const QString &sql, const QString &widthsKey = QString())
-{
-    dataset.close();
-    dataset.setSql(sql);
-    dataset.open();
-    if (!widthsKey.isEmpty())
-        frm_tabelle->larghezze_colonne(widthsKey);
-}
-
-// The page's clear action, as a click on its "Pulisci" button.
-void pulisci(const QString &button)
-{
-    if (auto *b = frm_tabelle->findChild<QPushButton *>(button))
-        b->click();
-}
 
 void mostra(int index)
 {
@@ -57,11 +41,6 @@ void apriPagina(int index)
 {
     frm_tabelle->page<Page>()->apri();
     mostra(index);
-}
-
-QString elenco_rud()
-{
-    return dm->sql.sql_rud + QStringLiteral("order by corso, sigla_modulo, nud");
 }
 
 } // namespace
@@ -129,12 +108,7 @@ void Corsi1Click()
 void v_rudClick()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_rud, elenco_rud(), QStringLiteral("t_rud"));
-    apri(dm->t_cor, dm->sql.sql_cor, QStringLiteral("t_cor"));
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso2"), true);
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso_rud"), false);
-    pulisci(QStringLiteral("btn_pul_rud"));
-    mostra(13);
+    apriPagina<RipartizioniPage>(13);
 }
 
 void Moduli1Click()
@@ -151,12 +125,7 @@ void LimitazioniMaterie1Click()
 void UnitDidattiche1Click()
 {
     dm->imposta_sql_comuni();
-    apri(dm->t_uni, dm->sql.sql_uni + QStringLiteral("ORDER BY corso, modulo, n_ud"), QStringLiteral("t_uni"));
-    apri(dm->t_cor, dm->sql.sql_cor, QStringLiteral("t_cor"));
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso"), true);
-    riempi_filtro_corsi(dm->t_cor, QStringLiteral("cmb_filtro_corso_uni"), false);
-    pulisci(QStringLiteral("btn_pul_uni"));
-    mostra(16);
+    apriPagina<UnitaPage>(16);
 }
 
 void OccupazioneStrutture1Click()

@@ -14,7 +14,9 @@
 #include "pages/NotePage.h"
 #include "pages/ObiettiviPage.h"
 #include "pages/RequisitiPage.h"
+#include "pages/RipartizioniPage.h"
 #include "pages/StrutturePage.h"
+#include "pages/UnitaPage.h"
 
 namespace {
 
@@ -42,10 +44,10 @@ const QList<PageDefinition> &pageDefinitions()
         {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
         {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), make<AbbinamentiPage>()},
         {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), make<CorsiPage>()},
-        {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), {}},
+        {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), make<RipartizioniPage>()},
         {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), make<ModuliPage>()},
         {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), make<LimitiMateriePage>()},
-        {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), {}},
+        {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), make<UnitaPage>()},
         {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), make<OccupazioneStrutturePage>()},
         {QStringLiteral("p_stato_doc"), QStringLiteral("Occupazione Formatori"), make<OccupazioneFormatoriPage>()},
         {QStringLiteral("p_requisiti"), QStringLiteral("Pre-requisiti Ripartizioni"), make<RequisitiPage>()},

@@ -248,7 +248,7 @@ void RecordPage::salva()
     }
     if (!checks())
         return;
-    if (dm->chiedi(m_confirm) == QLatin1String("N"))
+    if (!m_confirm.isEmpty() && dm->chiedi(m_confirm) == QLatin1String("N"))
         return;
     for (const Binding &b : m_bindings)
         if (b.capitalise)

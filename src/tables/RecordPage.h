@@ -80,6 +80,7 @@ protected:
     void setMandatory(const QList<QWidget *> &fields, const QString &message = QString());
     void setLocate(const QString &listColumn, QWidget *field);
     void setWidthsKey(const QString &key) { m_widthsKey = key; }
+    // An empty text: the save asks nothing.
     void setConfirmQuestion(const QString &text) { m_confirm = text; }
     void setNothingLoadedMessage(const QString &text) { m_nothingLoaded = text; }
     // A dependent table: rows of it that refer to the record (the statement

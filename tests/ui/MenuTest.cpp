@@ -79,12 +79,13 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
     }
 
     // Pages that come later are offered disabled; the emptying is hidden.
-    for (const char *later : {"v_consulta_ora", "Stampe1", "StampaRiepilogoGenerale1", "UnitDidattiche1", "v_rud"})
+    for (const char *later : {"v_consulta_ora", "Stampe1", "StampaRiepilogoGenerale1"})
         EXPECT_FALSE(entry(later)->isEnabled()) << later;
     for (const char *ready : {"EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
                               "Agenzie1", "Docenti1", "Strutture1", "Corsi1", "Moduli1", "DocentiMaterie1",
-                              "Impostazioneprerequisiti1", "LimitazioniMaterie1", "OccupazioneStrutture1",
-                              "OccupazioneDocenti1", "v_copia", "Ripristino1", "v_pc", "Help1"})
+                              "UnitDidattiche1", "v_rud", "Impostazioneprerequisiti1", "LimitazioniMaterie1",
+                              "OccupazioneStrutture1", "OccupazioneDocenti1", "v_copia", "Ripristino1", "v_pc",
+                              "Help1"})
         EXPECT_TRUE(entry(ready)->isEnabled()) << ready;
     EXPECT_FALSE(entry("v_svuota")->isVisible());
     EXPECT_EQ(frm_menu->windowTitle(), "Quadrivo - Menu Generale");

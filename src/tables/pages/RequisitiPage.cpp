@@ -6,6 +6,7 @@
 #include "DatasetGrid.h"
 #include "DialogService.h"
 #include "FbError.h"
+#include "RipartizioniPage.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 #include "WriteTransaction.h"
@@ -21,9 +22,10 @@
 
 namespace {
 
+// The distributions' list as their own page opens it.
 QString elencoRipartizioni()
 {
-    return dm->sql.sql_rud + QStringLiteral("order by corso, sigla_modulo, nud");
+    return RipartizioniPage::listQuery();
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Parent rows of the planning pages written straight into the database
+// (a course, its subject and modules, units, teachers, distributions), so
+// a test of one page does not go through the pages above it.
+
+#include "Tdm.h"
+
+#include <QDate>
+#include <QString>
+
+namespace planning_rows {
+
+qint64 insert(Tdm &module, const QString &sql, const QVariantList &params);
+qint64 materia(const QString &sigla);
+qint64 corso(const QString &sigla, int ore, QDate dal, QDate al);
+qint64 modulo(qint64 corso, qint64 materia, const QString &sigla, int ore, int qud, QDate dal, QDate al,
+              const QString &descrizione = QStringLiteral("Modulo"));
+qint64 unita(qint64 modulo, int numero, int ore, QDate dal = {}, QDate al = {});
+qint64 docente(const QString &cognome);
+qint64 ripartizione(qint64 unita, qint64 docente, int ore, QDate dal = {}, QDate al = {});
+qint64 obiettivo(const QString &testo);
+void abbina(qint64 docente, qint64 materia, qint64 corso);
+
+} // namespace planning_rows
