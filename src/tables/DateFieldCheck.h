@@ -1,14 +1,10 @@
 #pragma once
-// The validity check of a typed date (leaving a date field, and again
-// before a save): a text that is not a real date gets the notice of
-// controlla_data and the field is emptied.
-
-class MaskedDateEdit;
-
-// False when the field held a date that is not real (now emptied).
-bool verificaData(MaskedDateEdit *field);
+// The checks of a typed period before a save (the validity of each date
+// is verificaData of FieldEvents.h).
 
 #include "PlanningRules.h"
+
+class MaskedDateEdit;
 
 // The two dates of a period, as typed: each a real date, both or neither,
 // the end not before the start; false (after the notice) when refused.

@@ -6,7 +6,7 @@
 #include "DatasetGrid.h"
 #include "DateFieldCheck.h"
 #include "DateText.h"
-#include "FieldFocus.h"
+#include "FieldEvents.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "PageWidgets.h"
