@@ -345,11 +345,3 @@ QTabWidget *RecordPage::gridSheets(const QString &pagesName, const QString &shee
     return pages;
 }
 
-QToolButton *RecordPage::toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}

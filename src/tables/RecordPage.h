@@ -130,9 +130,6 @@ protected:
     QPushButton *addButton(const QString &name, const QString &caption);
     // Line edit with a name and a maximum length.
     static class QLineEdit *lineEdit(const QString &name, int maxLength, QWidget *parent);
-    // A small button beside a field ("...", "X").
-    static class QToolButton *toolButton(const QString &name, const QString &text, const QString &hint,
-                                         QWidget *parent);
     // An inner page control in the grid's place, the grid on its first
     // sheet (further sheets are the page's).
     QTabWidget *gridSheets(const QString &pagesName, const QString &sheetName, const QString &caption);

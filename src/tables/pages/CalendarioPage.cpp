@@ -1,5 +1,6 @@
 #include "CalendarioPage.h"
 
+#include "PageWidgets.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DateText.h"

@@ -1,5 +1,6 @@
 #include "CorsiPage.h"
 
+#include "PageWidgets.h"
 #include "AgenziePage.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
@@ -57,14 +58,6 @@ QHBoxLayout *withButtons(QWidget *field, const QList<QToolButton *> &buttons)
     for (QToolButton *b : buttons)
         row->addWidget(b);
     return row;
-}
-
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
 }
 
 } // namespace

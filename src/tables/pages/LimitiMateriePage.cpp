@@ -1,5 +1,6 @@
 #include "LimitiMateriePage.h"
 
+#include "PageWidgets.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DateText.h"
@@ -24,14 +25,6 @@ const QString kMaterie = QStringLiteral(
         "id_cat, f04materie.id from f04materie LEFT JOIN f05cat_materie ON id_cat=f05cat_materie.id ORDER BY "
         "Materia");
 const QString kOrdine = QStringLiteral("ORDER BY materia, sigla_corso, giorno");
-
-QLabel *hiddenLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ModuliPage.h"
 
+#include "PageWidgets.h"
 #include "CourseFilters.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
