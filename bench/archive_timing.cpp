@@ -118,16 +118,19 @@ int main(int argc, char **argv)
     const QString large = QString::fromLocal8Bit(argv[2]);
     ArchiveTimer timer(QString::fromLocal8Bit(argv[3]));
 
-    if (!timer.run(small, TBackupFile::clMax))
-        return 1;
-    const long peakSmall = peakMemoryKb();
-
     const std::pair<TBackupFile::TCompressionLevel, const char *> levels[] = {
         {TBackupFile::clNone, "clNone"},
         {TBackupFile::clFastest, "clFastest"},
         {TBackupFile::clDefault, "clDefault"},
         {TBackupFile::clMax, "clMax"},
     };
+    // The same steps on the small file first: the peak must not grow with
+    // the size.
+    for (const auto &[level, name] : levels)
+        if (!timer.run(small, level))
+            return 1;
+    const long peakSmall = peakMemoryKb();
+
     for (const auto &[level, name] : levels) {
         const std::optional<Timing> timing = timer.run(large, level);
         if (!timing)

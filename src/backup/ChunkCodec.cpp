@@ -6,10 +6,11 @@
 
 namespace {
 
-// libdeflate's level for each of the component's levels, measured on a
-// database-shaped file: every level gives an archive no larger than zlib's
-// at the level the component used before (1, 6 and 9), and no larger than
-// the level below it. libdeflate's 6 and 7 come out a little larger than
+// libdeflate's level for each of the component's levels, chosen on the
+// benchmark's database-shaped file (bench_backup prints the sizes): the
+// lowest level whose archive is no larger than zlib's at the level the
+// component used before (1, 6 and 9), which also keeps each level no larger
+// than the one below it. libdeflate's 6 and 7 come out a little larger than
 // zlib's 6, its 9 a little larger than zlib's 9; 10 is the first of its
 // near-optimal levels. Level 0 writes stored blocks only, which never
 // shrink a chunk, so every chunk is stored raw.
