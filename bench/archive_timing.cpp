@@ -1,17 +1,20 @@
-// Times the archive component on the benchmark's files: Backup and Restore
-// at each compression level, and a Restore on the caller's thread only.
-// Built twice: with the component's own chunk codec, and with the zlib codec
-// the archive had before (ZlibChunkCodec.cpp), so that bench_backup compares
-// both in one run.
+// Times the archive component at one compression level on the benchmark's
+// files: Backup, then Restore with the chunks on every core and on the
+// caller's thread only. Built twice: with the component's own chunk codec,
+// and with the zlib codec the archive had before (ZlibChunkCodec.cpp), so
+// that bench_backup compares both in one run, level by level.
 //
-//   bench_backup_archive SMALL_FILE LARGE_FILE ARCHIVE
+//   bench_backup_archive LEVEL SMALL_FILE LARGE_FILE ARCHIVE
 //
-// Prints, for bench_backup, one line per measurement:
-//   level NAME BACKUP_SECONDS RESTORE_SECONDS ARCHIVE_BYTES
+// LEVEL is a TCompressionLevel name (clMax). Prints, for bench_backup,
+// about LARGE_FILE:
+//   backup SECONDS
+//   restore SECONDS
 //   sequential-restore SECONDS
-//   peak KB_AFTER_SMALL KB_AFTER_LARGE
-// The archive of LARGE_FILE at clMax is left at ARCHIVE. Exits non-zero when
-// a step fails or a restored file differs from its source.
+//   bytes ARCHIVE_BYTES
+//   peak KB_AFTER_SMALL_FILE KB_AFTER_LARGE_FILE
+// The archive of LARGE_FILE is left at ARCHIVE. Exits non-zero when a step
+// fails or a restored file differs from its source.
 
 #include "TBackupFile.h"
 
@@ -21,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
 
 #include <cstdio>
 #include <optional>
@@ -110,39 +114,33 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "uso: %s FILE_PICCOLO FILE_GRANDE ARCHIVIO\n", argv[0]);
+    bool known = false;
+    const auto level = TBackupFile::TCompressionLevel(
+        QMetaEnum::fromType<TBackupFile::TCompressionLevel>().keyToValue(argc > 1 ? argv[1] : "",
+                                                                         &known));
+    if (argc != 5 || !known) {
+        std::fprintf(stderr, "uso: %s LIVELLO FILE_PICCOLO FILE_GRANDE ARCHIVIO\n", argv[0]);
         return 2;
     }
-    const QString small = QString::fromLocal8Bit(argv[1]);
-    const QString large = QString::fromLocal8Bit(argv[2]);
-    ArchiveTimer timer(QString::fromLocal8Bit(argv[3]));
+    const QString small = QString::fromLocal8Bit(argv[2]);
+    const QString large = QString::fromLocal8Bit(argv[3]);
+    ArchiveTimer timer(QString::fromLocal8Bit(argv[4]));
 
-    const std::pair<TBackupFile::TCompressionLevel, const char *> levels[] = {
-        {TBackupFile::clNone, "clNone"},
-        {TBackupFile::clFastest, "clFastest"},
-        {TBackupFile::clDefault, "clDefault"},
-        {TBackupFile::clMax, "clMax"},
-    };
     // The same steps on the small file first: the peak must not grow with
     // the size.
-    for (const auto &[level, name] : levels)
-        if (!timer.run(small, level))
-            return 1;
+    if (!timer.run(small, level))
+        return 1;
     const long peakSmall = peakMemoryKb();
 
-    for (const auto &[level, name] : levels) {
-        const std::optional<Timing> timing = timer.run(large, level);
-        if (!timing)
-            return 1;
-        std::printf("level %s %.4f %.4f %lld\n", name, timing->backup, timing->restore,
-                    timing->archiveSize);
-    }
+    const std::optional<Timing> timing = timer.run(large, level);
+    if (!timing)
+        return 1;
     timer.component.setThreadCount(0);
     const std::optional<double> sequential = timer.timeRestore(large);
     if (!sequential)
         return 1;
-    std::printf("sequential-restore %.4f\n", *sequential);
-    std::printf("peak %ld %ld\n", peakSmall, peakMemoryKb());
+    std::printf("backup %.4f\nrestore %.4f\nsequential-restore %.4f\nbytes %lld\npeak %ld %ld\n",
+                timing->backup, timing->restore, *sequential, timing->archiveSize, peakSmall,
+                peakMemoryKb());
     return 0;
 }

@@ -6,13 +6,13 @@
 //   gzip -9 of the whole file (a plain compressor),
 //   the archive's 16 KB chunks compressed one after the other at zlib level 9,
 //   zlib inflating the chunks of the archive, one after the other;
-// and the archive component, as it is (bench_backup_archive) and as it was
-// with its zlib codec (bench_backup_archive_zlib), each in a process of its
-// own: Backup and Restore (chunks on every core) at every level, Restore on
-// one thread, and the peak memory (VmHWM) after a small and after the large
-// file, which must not grow with the file size. It prints the times, the
-// archive sizes, whether the levels keep their order and stay no larger
-// than zlib's, and the ratios.
+// and, level by level, the archive component as it was with its zlib codec
+// (bench_backup_archive_zlib) and as it is (bench_backup_archive), each in a
+// process of its own: Backup and Restore with the chunks on every core,
+// Restore on one thread, and the peak memory (VmHWM) after a small and after
+// the large file, which must not grow with the file size. It prints the
+// times, the archive sizes, whether the levels keep their order and stay no
+// larger than zlib's, and the ratios.
 
 #include "FirebirdLikeFile.h"
 
@@ -21,11 +21,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <zlib.h>
@@ -100,14 +100,11 @@ qint64 sequentialInflate(const QString &archiveName)
     return produced;
 }
 
-// What one build of the archive component measured (archive_timing.cpp).
+// What one build of the archive component measured at one level
+// (archive_timing.cpp).
 struct ArchiveRun {
-    struct Level {
-        double backup = 0, restore = 0;
-        qint64 size = 0;
-    };
-    QMap<QString, Level> levels;
-    double sequentialRestore = 0;
+    double backup = 0, restore = 0, sequentialRestore = 0;
+    qint64 bytes = 0;
     long peakSmall = 0, peakLarge = 0;
 };
 
@@ -122,11 +119,16 @@ std::optional<ArchiveRun> runArchive(const QString &program, const QStringList &
     ArchiveRun run;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
-        if (f[0] == "level" && f.size() == 5)
-            run.levels[QString::fromLatin1(f[1])] = {f[2].toDouble(), f[3].toDouble(),
-                                                      f[4].toLongLong()};
-        else if (f[0] == "sequential-restore" && f.size() == 2)
+        if (f.size() < 2)
+            continue;
+        if (f[0] == "backup")
+            run.backup = f[1].toDouble();
+        else if (f[0] == "restore")
+            run.restore = f[1].toDouble();
+        else if (f[0] == "sequential-restore")
             run.sequentialRestore = f[1].toDouble();
+        else if (f[0] == "bytes")
+            run.bytes = f[1].toLongLong();
         else if (f[0] == "peak" && f.size() == 3) {
             run.peakSmall = f[1].toLong();
             run.peakLarge = f[2].toLong();
@@ -135,19 +137,20 @@ std::optional<ArchiveRun> runArchive(const QString &program, const QStringList &
     return run;
 }
 
-const char *const Levels[] = {"clNone", "clFastest", "clDefault", "clMax"};
+// Before (zlib) and now (libdeflate), at one level.
+struct LevelRuns {
+    const char *level;
+    ArchiveRun before, now;
+};
 
 // Each level's archive no larger than the level below it, and no larger than
-// the archive before at the same level.
-bool levelsKeepTheirMeaning(const ArchiveRun &before, const ArchiveRun &now)
+// the archive before at the same level (levels from clNone up).
+bool levelsKeepTheirMeaning(const QList<LevelRuns> &runs)
 {
-    qint64 below = now.levels.value(QStringLiteral("clNone")).size;
-    for (const char *name : Levels) {
-        const qint64 size = now.levels.value(QLatin1String(name)).size;
-        if (size > below || size > before.levels.value(QLatin1String(name)).size)
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        if (runs[i].now.bytes > runs[i].before.bytes ||
+            (i > 0 && runs[i].now.bytes > runs[i - 1].now.bytes))
             return false;
-        below = size;
-    }
     return true;
 }
 
@@ -184,53 +187,69 @@ int main(int argc, char **argv)
     const qint64 chunked = sequentialChunks(database);
     const double chunksTime = seconds(t);
 
+    // Level by level, the archive before and now one after the other, so
+    // that both meet the same load on the machine.
+    QList<LevelRuns> runs;
     const QString oldArchive = folder + QStringLiteral("/prima.bck");
     const QString newArchive = folder + QStringLiteral("/copia.bck");
-    const std::optional<ArchiveRun> before =
-        runArchive(QStringLiteral("bench_backup_archive_zlib"), {small, database, oldArchive});
-    const std::optional<ArchiveRun> now =
-        runArchive(QStringLiteral("bench_backup_archive"), {small, database, newArchive});
+    for (const char *level : {"clNone", "clFastest", "clDefault", "clMax"}) {
+        const QStringList args{QLatin1String(level), small, database};
+        const std::optional<ArchiveRun> before =
+            runArchive(QStringLiteral("bench_backup_archive_zlib"), args + QStringList{oldArchive});
+        const std::optional<ArchiveRun> now =
+            runArchive(QStringLiteral("bench_backup_archive"), args + QStringList{newArchive});
+        if (!before || !now) {
+            std::fprintf(stderr, "benchmark failed at %s: the restored file differs or a step failed\n",
+                         level);
+            return 1;
+        }
+        runs.append({level, *before, *now});
+    }
 
+    // The chunks of the last archive, clMax now.
     t.restart();
     const qint64 inflated = sequentialInflate(newArchive);
     const double inflateTime = seconds(t);
-
-    if (!before || !now || inflated <= 0 || chunked <= 0) {
-        std::fprintf(stderr, "benchmark failed: the restored file differs or a step failed\n");
+    if (inflated <= 0 || chunked <= 0) {
+        std::fprintf(stderr, "benchmark failed: a baseline failed\n");
         return 1;
     }
+
     std::printf("one core, zlib:\n");
     std::printf("  gzip -9 whole file:              %7.2f s\n", gzipTime);
     std::printf("  16 KB chunks at level 9:         %7.2f s  (%.1f MB/s, %lld bytes)\n",
                 chunksTime, mb / chunksTime, chunked);
     std::printf("  inflate of the clMax archive:    %7.2f s  (%.1f MB/s)\n", inflateTime,
                 mb / inflateTime);
-    std::printf("archive on every core:   ---- before (zlib) ----   ----- now (libdeflate) -----\n");
-    std::printf("  level          bytes   backup  restore          bytes   backup  restore\n");
-    for (const char *name : Levels) {
-        const ArchiveRun::Level b = before->levels.value(QLatin1String(name));
-        const ArchiveRun::Level n = now->levels.value(QLatin1String(name));
-        std::printf("  %-9s %11lld %7.2f s %7.2f s  %11lld %7.2f s %7.2f s\n", name, b.size,
-                    b.backup, b.restore, n.size, n.backup, n.restore);
+    std::printf("archive, restore on every core and on one:\n");
+    std::printf("  %-9s %-38s %s\n", "", "before (zlib)", "now (libdeflate)");
+    std::printf("  %-9s %11s %7s %7s %7s   %11s %7s %7s %7s\n", "level", "bytes", "backup",
+                "restore", "1 core", "bytes", "backup", "restore", "1 core");
+    long peakSmallBefore = 0, peakLargeBefore = 0, peakSmallNow = 0, peakLargeNow = 0;
+    for (const LevelRuns &r : runs) {
+        std::printf("  %-9s %11lld %6.2fs %6.2fs %6.2fs   %11lld %6.2fs %6.2fs %6.2fs\n", r.level,
+                    r.before.bytes, r.before.backup, r.before.restore, r.before.sequentialRestore,
+                    r.now.bytes, r.now.backup, r.now.restore, r.now.sequentialRestore);
+        peakSmallBefore = std::max(peakSmallBefore, r.before.peakSmall);
+        peakLargeBefore = std::max(peakLargeBefore, r.before.peakLarge);
+        peakSmallNow = std::max(peakSmallNow, r.now.peakSmall);
+        peakLargeNow = std::max(peakLargeNow, r.now.peakLarge);
     }
-    std::printf("  Restore clMax on one thread:      %7.2f s                    %7.2f s\n",
-                before->sequentialRestore, now->sequentialRestore);
-    const ArchiveRun::Level &oldMax = before->levels[QStringLiteral("clMax")];
-    const ArchiveRun::Level &newMax = now->levels[QStringLiteral("clMax")];
-    const ArchiveRun::Level &oldDefault = before->levels[QStringLiteral("clDefault")];
-    const ArchiveRun::Level &newDefault = now->levels[QStringLiteral("clDefault")];
+    const LevelRuns &def = runs[2], &max = runs[3];
     std::printf("levels no larger than the level below and than zlib's: %s\n",
-                levelsKeepTheirMeaning(*before, *now) ? "yes" : "NO");
+                levelsKeepTheirMeaning(runs) ? "yes" : "NO");
     std::printf("ratio Backup clMax / chunks at level 9:       %.3f  (before %.3f; goal <= 0.35)\n",
-                newMax.backup / chunksTime, oldMax.backup / chunksTime);
+                max.now.backup / chunksTime, max.before.backup / chunksTime);
     std::printf("ratio Backup clDefault / chunks at level 9:   %.3f  (before %.3f)\n",
-                newDefault.backup / chunksTime, oldDefault.backup / chunksTime);
+                def.now.backup / chunksTime, def.before.backup / chunksTime);
     std::printf("ratio Restore clMax / zlib inflate:           %.3f  (before %.3f; goal <= 0.5)\n",
-                newMax.restore / inflateTime, oldMax.restore / inflateTime);
-    std::printf("ratio Backup clMax now / before:              %.3f\n", newMax.backup / oldMax.backup);
-    std::printf("ratio Restore clMax now / before:             %.3f\n", newMax.restore / oldMax.restore);
+                max.now.restore / inflateTime, max.before.restore / inflateTime);
+    std::printf("ratio Backup clMax now / before:              %.3f\n",
+                max.now.backup / max.before.backup);
+    std::printf("ratio Restore clMax now / before:             %.3f\n",
+                max.now.restore / max.before.restore);
     std::printf("ratio chunks at level 9 / gzip -9:            %.3f\n", chunksTime / gzipTime);
     std::printf("peak memory: now %ld kB after 20 MB, %ld kB after %lld MB; before %ld kB, %ld kB\n",
-                now->peakSmall, now->peakLarge, megabytes, before->peakSmall, before->peakLarge);
+                peakSmallNow, peakLargeNow, megabytes, peakSmallBefore, peakLargeBefore);
     return 0;
 }
