@@ -2,29 +2,32 @@
 //
 //   bench_backup [MEGABYTES=200] [FOLDER=temp]
 //
-// In one run it times, on the same file:
-//   gzip -9 of the whole file (the baseline of a plain compressor),
-//   the archive's 16 KB chunks compressed sequentially at zlib level 9,
-//   TBackupFile::Backup at clMax (chunks on every core),
-//   the archive's chunks inflated sequentially,
-//   TBackupFile::Restore (inflating ahead on every core),
-//   the same Restore on one thread (inflating and writing, sequentially),
-// and prints the ratios. Peak memory (VmHWM) is printed after a small and
-// after the large file: it must not grow with the file size.
+// In one run, on the same file, it times the baselines on one core:
+//   gzip -9 of the whole file (a plain compressor),
+//   the archive's 16 KB chunks compressed one after the other at zlib level 9,
+//   zlib inflating the chunks of the archive, one after the other;
+// and, level by level, the archive component as it was with its zlib codec
+// (bench_backup_archive_zlib) and as it is (bench_backup_archive), each in a
+// process of its own: Backup and Restore with the chunks on every core,
+// Restore on one thread, and the peak memory (VmHWM) after a small and after
+// the large file, which must not grow with the file size. It prints the
+// times, the archive sizes, whether the levels keep their order and stay no
+// larger than zlib's, and the ratios.
 
 #include "FirebirdLikeFile.h"
-#include "TBackupFile.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <zlib.h>
 
 namespace {
@@ -32,17 +35,6 @@ namespace {
 constexpr int Chunk = 16384;
 
 double seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
-
-long peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // zlib level 9 over the file's 16 KB chunks, one after the other.
 qint64 sequentialChunks(const QString &path)
@@ -67,7 +59,7 @@ qint64 sequentialChunks(const QString &path)
     return written;
 }
 
-// Inflates every chunk of a one-volume archive, one after the other.
+// Inflates every chunk of a one-volume archive with zlib, one after the other.
 qint64 sequentialInflate(const QString &archiveName)
 {
     QFile in(archiveName);
@@ -108,54 +100,58 @@ qint64 sequentialInflate(const QString &archiveName)
     return produced;
 }
 
-QByteArray sha1Of(const QString &path)
-{
-    QFile f(path);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    return f.open(QIODevice::ReadOnly) && hash.addData(&f) ? hash.result() : QByteArray();
-}
-
-struct Run {
+// What one build of the archive component measured at one level
+// (archive_timing.cpp).
+struct ArchiveRun {
     double backup = 0, restore = 0, sequentialRestore = 0;
-    qint64 archiveSize = 0;
-    bool identical = false;
+    qint64 bytes = 0;
+    long peakSmall = 0, peakLarge = 0;
 };
 
-Run backupAndRestore(const QString &folder, const QString &database)
+std::optional<ArchiveRun> runArchive(const QString &program, const QStringList &args)
 {
-    Run run;
-    const QString archiveName = folder + QStringLiteral("/copia.bck");
-    TBackupFile component;
-    component.setCompressionLevel(TBackupFile::clMax);
-    component.OnError = [](TBackupFile &, int code, const QString &text) {
-        std::fprintf(stderr, "errore %d: %s\n", code, qPrintable(text));
-    };
-    QElapsedTimer t;
-    t.start();
-    if (!component.Backup({database}, archiveName))
-        return run;
-    run.backup = seconds(t);
-    run.archiveSize = QFileInfo(archiveName).size();
-
-    const QString target = folder + QStringLiteral("/ripristino");
-    component.setRestoreFullPath(false);
-    t.restart();
-    if (!component.Restore(archiveName, target))
-        return run;
-    run.restore = seconds(t);
-    const QString restored = target + QLatin1Char('/') + QFileInfo(database).fileName().toLower();
-    run.identical = sha1Of(restored) == sha1Of(database);
-    QFile::remove(restored);
-
-    // The same restore on the caller's thread only: inflating and writing.
-    component.setThreadCount(0);
-    t.restart();
-    if (!component.Restore(archiveName, target))
-        return run;
-    run.sequentialRestore = seconds(t);
-    run.identical = run.identical && sha1Of(restored) == sha1Of(database);
-    QFile::remove(restored);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, args);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    ArchiveRun run;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() < 2)
+            continue;
+        if (f[0] == "backup")
+            run.backup = f[1].toDouble();
+        else if (f[0] == "restore")
+            run.restore = f[1].toDouble();
+        else if (f[0] == "sequential-restore")
+            run.sequentialRestore = f[1].toDouble();
+        else if (f[0] == "bytes")
+            run.bytes = f[1].toLongLong();
+        else if (f[0] == "peak" && f.size() == 3) {
+            run.peakSmall = f[1].toLong();
+            run.peakLarge = f[2].toLong();
+        }
+    }
     return run;
+}
+
+// Before (zlib) and now (libdeflate), at one level.
+struct LevelRuns {
+    const char *level;
+    ArchiveRun before, now;
+};
+
+// Each level's archive no larger than the level below it, and no larger than
+// the archive before at the same level (levels from clNone up).
+bool levelsKeepTheirMeaning(const QList<LevelRuns> &runs)
+{
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        if (runs[i].now.bytes > runs[i].before.bytes ||
+            (i > 0 && runs[i].now.bytes > runs[i - 1].now.bytes))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -170,16 +166,11 @@ int main(int argc, char **argv)
     std::printf("cores: %d, file: %lld MB shaped like a Firebird database, folder %s\n",
                 QThread::idealThreadCount(), megabytes, qPrintable(folder));
 
-    // Peak memory with a small file first, then with the large one.
     const QString small = folder + QStringLiteral("/piccolo.fdb");
-    writeFirebirdLikeFile(small, 20 * 1024 * 1024, 2);
-    const Run smallRun = backupAndRestore(folder, small);
-    const long peakSmall = peakMemoryKb();
-    QFile::remove(small);
-
     const QString database = folder + QStringLiteral("/Orario.FDB");
-    if (!writeFirebirdLikeFile(database, megabytes * 1024 * 1024)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(database));
+    if (!writeFirebirdLikeFile(small, 20 * 1024 * 1024, 2) ||
+        !writeFirebirdLikeFile(database, megabytes * 1024 * 1024)) {
+        std::fprintf(stderr, "cannot write the files in %s\n", qPrintable(folder));
         return 1;
     }
     const double mb = double(QFileInfo(database).size()) / (1024 * 1024);
@@ -194,40 +185,71 @@ int main(int argc, char **argv)
 
     t.restart();
     const qint64 chunked = sequentialChunks(database);
-    const double sequentialTime = seconds(t);
+    const double chunksTime = seconds(t);
 
-    const Run large = backupAndRestore(folder, database);
-    const long peakLarge = peakMemoryKb();
+    // Level by level, the archive before and now one after the other, so
+    // that both meet the same load on the machine.
+    QList<LevelRuns> runs;
+    const QString oldArchive = folder + QStringLiteral("/prima.bck");
+    const QString newArchive = folder + QStringLiteral("/copia.bck");
+    for (const char *level : {"clNone", "clFastest", "clDefault", "clMax"}) {
+        const QStringList args{QLatin1String(level), small, database};
+        const std::optional<ArchiveRun> before =
+            runArchive(QStringLiteral("bench_backup_archive_zlib"), args + QStringList{oldArchive});
+        const std::optional<ArchiveRun> now =
+            runArchive(QStringLiteral("bench_backup_archive"), args + QStringList{newArchive});
+        if (!before || !now) {
+            std::fprintf(stderr, "benchmark failed at %s: the restored file differs or a step failed\n",
+                         level);
+            return 1;
+        }
+        runs.append({level, *before, *now});
+    }
 
+    // The chunks of the last archive, clMax now.
     t.restart();
-    const qint64 inflated = sequentialInflate(folder + QStringLiteral("/copia.bck"));
+    const qint64 inflated = sequentialInflate(newArchive);
     const double inflateTime = seconds(t);
-
-    if (!large.identical || !smallRun.identical || inflated <= 0 || chunked <= 0) {
-        std::fprintf(stderr, "benchmark failed: the restored file differs or a step failed\n");
+    if (inflated <= 0 || chunked <= 0) {
+        std::fprintf(stderr, "benchmark failed: a baseline failed\n");
         return 1;
     }
-    std::printf("gzip -9 whole file:            %7.2f s\n", gzipTime);
-    std::printf("sequential 16 KB chunks, -9:   %7.2f s  (%.1f MB/s, archive %.1f%% of the file)\n",
-                sequentialTime, mb / sequentialTime, 100.0 * double(chunked) / (mb * 1024 * 1024));
-    std::printf("Backup (clMax, parallel):      %7.2f s  (%.1f MB/s)\n", large.backup,
-                mb / large.backup);
-    std::printf("sequential inflate of chunks:  %7.2f s  (%.1f MB/s)\n", inflateTime,
+
+    std::printf("one core, zlib:\n");
+    std::printf("  gzip -9 whole file:              %7.2f s\n", gzipTime);
+    std::printf("  16 KB chunks at level 9:         %7.2f s  (%.1f MB/s, %lld bytes)\n",
+                chunksTime, mb / chunksTime, chunked);
+    std::printf("  inflate of the clMax archive:    %7.2f s  (%.1f MB/s)\n", inflateTime,
                 mb / inflateTime);
-    std::printf("Restore (parallel):            %7.2f s  (%.1f MB/s)\n", large.restore,
-                mb / large.restore);
-    std::printf("Restore (sequential):          %7.2f s  (%.1f MB/s)\n", large.sequentialRestore,
-                mb / large.sequentialRestore);
-    std::printf("ratio sequential chunks / gzip -9:      %.3f\n", sequentialTime / gzipTime);
-    std::printf("ratio Backup / sequential chunks:       %.3f  (goal <= 0.6)\n",
-                large.backup / sequentialTime);
-    std::printf("ratio Backup / gzip -9:                 %.3f  (goal < 0.25)\n",
-                large.backup / gzipTime);
-    std::printf("ratio Restore / sequential inflate:     %.3f  (goal <= 0.8)\n",
-                large.restore / inflateTime);
-    std::printf("ratio Restore / sequential Restore:     %.3f\n",
-                large.restore / large.sequentialRestore);
-    std::printf("peak memory: %ld kB after 20 MB, %ld kB after %lld MB\n", peakSmall, peakLarge,
-                megabytes);
+    std::printf("archive, restore on every core and on one:\n");
+    std::printf("  %-9s %-38s %s\n", "", "before (zlib)", "now (libdeflate)");
+    std::printf("  %-9s %11s %7s %7s %7s   %11s %7s %7s %7s\n", "level", "bytes", "backup",
+                "restore", "1 core", "bytes", "backup", "restore", "1 core");
+    long peakSmallBefore = 0, peakLargeBefore = 0, peakSmallNow = 0, peakLargeNow = 0;
+    for (const LevelRuns &r : runs) {
+        std::printf("  %-9s %11lld %6.2fs %6.2fs %6.2fs   %11lld %6.2fs %6.2fs %6.2fs\n", r.level,
+                    r.before.bytes, r.before.backup, r.before.restore, r.before.sequentialRestore,
+                    r.now.bytes, r.now.backup, r.now.restore, r.now.sequentialRestore);
+        peakSmallBefore = std::max(peakSmallBefore, r.before.peakSmall);
+        peakLargeBefore = std::max(peakLargeBefore, r.before.peakLarge);
+        peakSmallNow = std::max(peakSmallNow, r.now.peakSmall);
+        peakLargeNow = std::max(peakLargeNow, r.now.peakLarge);
+    }
+    const LevelRuns &def = runs[2], &max = runs[3];
+    std::printf("levels no larger than the level below and than zlib's: %s\n",
+                levelsKeepTheirMeaning(runs) ? "yes" : "NO");
+    std::printf("ratio Backup clMax / chunks at level 9:       %.3f  (before %.3f; goal <= 0.35)\n",
+                max.now.backup / chunksTime, max.before.backup / chunksTime);
+    std::printf("ratio Backup clDefault / chunks at level 9:   %.3f  (before %.3f)\n",
+                def.now.backup / chunksTime, def.before.backup / chunksTime);
+    std::printf("ratio Restore clMax / zlib inflate:           %.3f  (before %.3f; goal <= 0.5)\n",
+                max.now.restore / inflateTime, max.before.restore / inflateTime);
+    std::printf("ratio Backup clMax now / before:              %.3f\n",
+                max.now.backup / max.before.backup);
+    std::printf("ratio Restore clMax now / before:             %.3f\n",
+                max.now.restore / max.before.restore);
+    std::printf("ratio chunks at level 9 / gzip -9:            %.3f\n", chunksTime / gzipTime);
+    std::printf("peak memory: now %ld kB after 20 MB, %ld kB after %lld MB; before %ld kB, %ld kB\n",
+                peakSmallNow, peakLargeNow, megabytes, peakSmallBefore, peakLargeBefore);
     return 0;
 }

@@ -9,8 +9,8 @@ as_root() {
 
 # The Debian packages the program needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird-dev firebird3.0-server-core
-                firebird3.0-utils zlib1g-dev libzip-dev xdg-utils python3 qt6-translations-l10n adwaita-icon-theme
-                fonts-liberation2)
+                firebird3.0-utils zlib1g-dev libdeflate-dev libzip-dev xdg-utils python3 qt6-translations-l10n
+                adwaita-icon-theme fonts-liberation2)
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
 # runtime, the Firebird server.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils)

@@ -19,7 +19,7 @@ namespace {
 
 class CompressWork final : public ChunkWork {
 public:
-    explicit CompressWork(int level) : compressor(level) {}
+    explicit CompressWork(TBackupFile::TCompressionLevel level) : compressor(level) {}
     void run(ChunkSlot &slot) override
     {
         slot.status = compressor.compress(slot.in, slot.inLength, slot.out, slot.outLength);
@@ -57,7 +57,7 @@ public:
     BackupRun(TBackupFile &component, const QString &archiveName)
         : c(component), archiveName(archiveName),
           toStream(archiveName.compare(TBackupFile::StreamName, Qt::CaseInsensitive) == 0),
-          pipeline(component.threads, [level = TBackupFile::zlibLevel(component.level)] {
+          pipeline(component.threads, [level = component.level] {
               return std::make_unique<CompressWork>(level);
           })
     {

@@ -2,58 +2,83 @@
 
 #include "ArchiveFormat.h"
 
-ChunkCompressor::ChunkCompressor(int level)
+#include <libdeflate.h>
+
+namespace {
+
+// libdeflate's level for each of the component's levels, chosen on the
+// benchmark's database-shaped file (bench_backup prints the sizes): the
+// lowest level whose archive is no larger than zlib's at the level the
+// component used before (1, 6 and 9), which also keeps each level no larger
+// than the one below it. libdeflate's 6 and 7 come out a little larger than
+// zlib's 6, its 9 a little larger than zlib's 9; 10 is the first of its
+// near-optimal levels. Level 0 writes stored blocks only, which never
+// shrink a chunk, so every chunk is stored raw.
+int deflateLevel(TBackupFile::TCompressionLevel level)
 {
-    ready = deflateInit(&stream, level) == Z_OK;
+    switch (level) {
+    case TBackupFile::clNone:
+        return 0;
+    case TBackupFile::clFastest:
+        return 1;
+    case TBackupFile::clMax:
+        return 10;
+    case TBackupFile::clDefault:
+    default:
+        return 8;
+    }
 }
 
-ChunkCompressor::~ChunkCompressor()
+} // namespace
+
+struct ChunkCompressor::Codec {
+    explicit Codec(int level) : compressor(libdeflate_alloc_compressor(level)) {}
+    ~Codec() { libdeflate_free_compressor(compressor); }
+    libdeflate_compressor *compressor;
+};
+
+ChunkCompressor::ChunkCompressor(TBackupFile::TCompressionLevel level)
+    : codec(std::make_unique<Codec>(deflateLevel(level)))
 {
-    if (ready)
-        deflateEnd(&stream);
 }
+
+ChunkCompressor::~ChunkCompressor() = default;
 
 ChunkCompressor::Result ChunkCompressor::compress(const char *raw, int length, char *out,
                                                   int &outLength)
 {
-    if (!ready || deflateReset(&stream) != Z_OK)
+    if (!codec->compressor)
         return Failed;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(raw));
-    stream.avail_in = uInt(length);
-    stream.next_out = reinterpret_cast<Bytef *>(out);
-    stream.avail_out = uInt(archive::ChunkSize);
-    const int rc = deflate(&stream, Z_FINISH);
-    if (rc == Z_STREAM_END) {
-        outLength = int(stream.total_out);
-        return outLength < length ? Compressed : Stored;
-    }
-    if (rc == Z_OK || rc == Z_BUF_ERROR) // did not fit: no smaller than the raw bytes
+    // Room for one byte less than the raw data (which is at most the size of
+    // `out`): a stream that does not fit would not make the chunk smaller.
+    const size_t room = length > 0 ? size_t(length) - 1 : 0;
+    const size_t n = libdeflate_zlib_compress(codec->compressor, raw, size_t(length), out, room);
+    if (n == 0)
         return Stored;
-    return Failed;
+    outLength = int(n);
+    return Compressed;
 }
 
-ChunkInflater::ChunkInflater()
-{
-    ready = inflateInit(&stream) == Z_OK;
-}
+struct ChunkInflater::Codec {
+    Codec() : decompressor(libdeflate_alloc_decompressor()) {}
+    ~Codec() { libdeflate_free_decompressor(decompressor); }
+    libdeflate_decompressor *decompressor;
+};
 
-ChunkInflater::~ChunkInflater()
-{
-    if (ready)
-        inflateEnd(&stream);
-}
+ChunkInflater::ChunkInflater() : codec(std::make_unique<Codec>()) {}
+
+ChunkInflater::~ChunkInflater() = default;
 
 bool ChunkInflater::inflate(const char *in, int length, char *out, int &outLength)
 {
-    if (!ready || inflateReset(&stream) != Z_OK)
+    if (!codec->decompressor)
         return false;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in));
-    stream.avail_in = uInt(length);
-    stream.next_out = reinterpret_cast<Bytef *>(out);
-    stream.avail_out = uInt(archive::ChunkSize);
-    const int rc = ::inflate(&stream, Z_FINISH);
-    if (rc != Z_STREAM_END || stream.avail_in != 0)
+    size_t used = 0, produced = 0;
+    const libdeflate_result rc =
+        libdeflate_zlib_decompress_ex(codec->decompressor, in, size_t(length), out,
+                                      size_t(archive::ChunkSize), &used, &produced);
+    if (rc != LIBDEFLATE_SUCCESS || used != size_t(length))
         return false;
-    outLength = int(stream.total_out);
+    outLength = int(produced);
     return true;
 }

@@ -20,21 +20,6 @@ void TBackupFile::setBackupMode(TBackupMode value)
         clearArchiveFlag = true;
 }
 
-int TBackupFile::zlibLevel(TCompressionLevel value)
-{
-    switch (value) {
-    case clFastest:
-        return 1;
-    case clNone:
-        return 0;
-    case clMax:
-        return 9;
-    case clDefault:
-    default:
-        return -1;
-    }
-}
-
 void TBackupFile::begin()
 {
     error = 0;

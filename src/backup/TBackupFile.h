@@ -140,8 +140,6 @@ public:
     // True after a restore or listing read the archive's end mark.
     bool endMarkRead() const { return reachedEnd; }
 
-    static int zlibLevel(TCompressionLevel value);
-
     TProgressEvent OnProgress;
     TNeedDiskEvent OnNeedDisk;
     TRestoreFileEvent OnRestoreFile;

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <zlib.h>
 
 using namespace testsupport;
@@ -106,30 +108,79 @@ TEST(RestorePaths, MapsStoredNamesAndRefusesEscapes)
     }
 }
 
-TEST(ChunkCodec, CompressesOnlyWhatShrinks)
+namespace {
+
+// What zlib itself inflates `stream` to; "<bad>" when it is not one
+// complete zlib stream.
+QByteArray zlibInflated(const char *stream, int length)
+{
+    QByteArray out(archive::ChunkSize, Qt::Uninitialized);
+    uLongf n = uLongf(out.size());
+    if (uncompress(reinterpret_cast<Bytef *>(out.data()), &n,
+                   reinterpret_cast<const Bytef *>(stream), uLong(length)) != Z_OK)
+        return "<bad>";
+    out.truncate(int(n));
+    return out;
+}
+
+} // namespace
+
+TEST(ChunkCodec, CompressesOnlyWhatShrinksIntoStreamsZlibReads)
 {
     char out[archive::ChunkSize];
     int outLength = 0;
-    ChunkCompressor max(9), none(0);
     const QByteArray text = sampleData(archive::ChunkSize);
     const QByteArray noise = randomData(archive::ChunkSize);
+    const QByteArray zeros(archive::ChunkSize, '\0');
+    const QByteArray tail = text.left(700);
 
-    EXPECT_EQ(max.compress(text.constData(), int(text.size()), out, outLength),
-              ChunkCompressor::Compressed);
-    EXPECT_LT(outLength, text.size());
-    EXPECT_EQ(max.compress(noise.constData(), int(noise.size()), out, outLength),
-              ChunkCompressor::Stored);
-    EXPECT_EQ(max.compress("x", 1, out, outLength), ChunkCompressor::Stored);
+    for (auto level : {TBackupFile::clFastest, TBackupFile::clDefault, TBackupFile::clMax}) {
+        SCOPED_TRACE(int(level));
+        ChunkCompressor compressor(level);
+        for (const QByteArray &raw : {text, zeros, tail}) {
+            ASSERT_EQ(compressor.compress(raw.constData(), int(raw.size()), out, outLength),
+                      ChunkCompressor::Compressed);
+            EXPECT_LT(outLength, raw.size());
+            EXPECT_TRUE(zlibInflated(out, outLength) == raw);
+        }
+        EXPECT_EQ(compressor.compress(noise.constData(), int(noise.size()), out, outLength),
+                  ChunkCompressor::Stored);
+        EXPECT_EQ(compressor.compress("x", 1, out, outLength), ChunkCompressor::Stored);
+    }
+    ChunkCompressor none(TBackupFile::clNone);
     EXPECT_EQ(none.compress(text.constData(), int(text.size()), out, outLength),
               ChunkCompressor::Stored);
 
-    // Fresh state per chunk: the same input gives the same stream.
+    // No state passes between chunks: the same input gives the same stream.
+    ChunkCompressor max(TBackupFile::clMax);
     int first = 0, second = 0;
     char again[archive::ChunkSize];
     max.compress(text.constData(), int(text.size()), out, first);
     max.compress(noise.constData(), int(noise.size()), again, second);
     max.compress(text.constData(), int(text.size()), again, second);
     EXPECT_EQ(QByteArray(out, first), QByteArray(again, second));
+}
+
+TEST(ChunkCodec, HigherLevelsNeverGiveMoreBytes)
+{
+    const QByteArray data = sampleData(40 * archive::ChunkSize, 5);
+    qint64 previous = std::numeric_limits<qint64>::max();
+    for (auto level : {TBackupFile::clNone, TBackupFile::clFastest, TBackupFile::clDefault,
+                       TBackupFile::clMax}) {
+        ChunkCompressor compressor(level);
+        char out[archive::ChunkSize];
+        qint64 total = 0;
+        for (qsizetype at = 0; at < data.size(); at += archive::ChunkSize) {
+            int outLength = 0;
+            const int length = int(std::min<qsizetype>(archive::ChunkSize, data.size() - at));
+            total += compressor.compress(data.constData() + at, length, out, outLength) ==
+                             ChunkCompressor::Compressed
+                         ? outLength
+                         : length;
+        }
+        EXPECT_LE(total, previous) << "level " << int(level);
+        previous = total;
+    }
 }
 
 TEST(ChunkCodec, InflateAcceptsOnlyOneCompleteSmallStream)
@@ -155,6 +206,9 @@ TEST(ChunkCodec, InflateAcceptsOnlyOneCompleteSmallStream)
     EXPECT_FALSE(inflater.inflate(trailing.constData(), int(trailing.size()), out, outLength));
     EXPECT_FALSE(inflater.inflate(fits.constData(), int(fits.size()) - 1, out, outLength));
     EXPECT_FALSE(inflater.inflate("garbage!", 8, out, outLength));
+    QByteArray wrongChecksum = fits;
+    wrongChecksum[wrongChecksum.size() - 1] = char(wrongChecksum.back() ^ 1);
+    EXPECT_FALSE(inflater.inflate(wrongChecksum.constData(), int(wrongChecksum.size()), out, outLength));
 }
 
 TEST(Component, PublishedPropertiesByTheirNames)
@@ -173,10 +227,6 @@ TEST(Component, PublishedPropertiesByTheirNames)
     EXPECT_TRUE(component.setProperty("BackupTitle", "Database"));
     EXPECT_EQ(component.backupTitle(), "Database");
 
-    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clFastest), 1);
-    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clNone), 0);
-    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clDefault), -1);
-    EXPECT_EQ(TBackupFile::zlibLevel(TBackupFile::clMax), 9);
     for (int code = 1; code <= 7; ++code)
         EXPECT_FALSE(backupErrorText(code).isEmpty());
     EXPECT_EQ(backupErrorText(7), "Impossibile creare file temporaneo per salvare il file IDs");

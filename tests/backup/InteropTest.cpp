@@ -126,32 +126,59 @@ TEST_F(Interop, WindowsNamesWithoutTargetGoBelowTheProgramRoot)
               QStringList{"Orario.FDB"});
 }
 
-TEST_F(Interop, BothWritersProduceTheSameBytes)
+TEST_F(Interop, EveryLevelKeepsTheWritersLayoutForTheIndependentReader)
 {
     const QString ours = dir.path() + "/nostro.bck", theirs = dir.path() + "/loro.bck";
-    for (const auto &[level, zlibLevel] :
-         {std::pair{TBackupFile::clFastest, "1"}, std::pair{TBackupFile::clNone, "0"},
-          std::pair{TBackupFile::clDefault, "-1"}, std::pair{TBackupFile::clMax, "9"}}) {
-        SCOPED_TRACE(zlibLevel);
+    const QString maxSize = "300000";
+    for (auto level : {TBackupFile::clFastest, TBackupFile::clNone, TBackupFile::clDefault,
+                       TBackupFile::clMax}) {
+        SCOPED_TRACE(int(level));
         RecordingComponent r;
         r.component.setCompressionLevel(level);
         r.component.setSaveFileID(false);
-        r.component.setMaxSize(300000);
+        r.component.setMaxSize(maxSize.toLongLong());
         ASSERT_TRUE(r.component.Backup(files, ours));
-        QStringList args{"write", theirs, "--level", zlibLevel, "--max-size", "300000"};
-        for (const QString &f : files)
-            args << f.toLower() + "=" + f;
-        runPythonTool(args);
-        EXPECT_TRUE(readFile(ours) == readFile(theirs));
-        for (int v = 1; QFileInfo::exists(archive::volumeFileName(ours, v)); ++v)
-            EXPECT_TRUE(readFile(archive::volumeFileName(ours, v)) ==
-                        readFile(archive::volumeFileName(theirs, v)))
-                << "volume " << v;
-        EXPECT_FALSE(QFileInfo::exists(archive::volumeFileName(theirs, r.disks.size() + 1)));
+        ASSERT_FALSE(r.disks.isEmpty());
+        const QJsonObject doc =
+            QJsonDocument::fromJson(runPythonTool({"read", ours, "--layout", maxSize})).object();
+        const QJsonArray entries = doc["entries"].toArray();
+        ASSERT_EQ(entries.size(), files.size());
+        const bool compressible[] = {true, false, false, true};
+        for (int i = 0; i < files.size(); ++i) {
+            EXPECT_EQ(entries[i].toObject()["sha256"].toString(), sha256(contents[i]));
+            const QJsonArray kinds = entries[i].toObject()["chunks"].toArray();
+            EXPECT_EQ(kinds.contains("zlib"), compressible[i] && level != TBackupFile::clNone);
+        }
+
+        // Stored chunks only: the same bytes as the independent writer's,
+        // volume by volume.
+        if (level == TBackupFile::clNone) {
+            QStringList args{"write", theirs, "--level", "0", "--max-size", maxSize};
+            for (const QString &f : files)
+                args << f.toLower() + "=" + f;
+            runPythonTool(args);
+            for (int v = 0; v <= r.disks.size() + 1; ++v) {
+                const QString mine = v == 0 ? ours : archive::volumeFileName(ours, v);
+                const QString other = v == 0 ? theirs : archive::volumeFileName(theirs, v);
+                EXPECT_EQ(QFileInfo::exists(mine), QFileInfo::exists(other)) << "volume " << v;
+                EXPECT_TRUE(readFile(mine) == readFile(other)) << "volume " << v;
+            }
+        }
         for (const QString &name : {ours, theirs}) {
             QFile::remove(name);
             for (int v = 1; QFile::remove(archive::volumeFileName(name, v)); ++v) {
             }
         }
     }
+}
+
+TEST_F(Interop, TheLayoutCheckRefusesAnotherVolumeSize)
+{
+    const QString archiveName = dir.path() + "/loro.bck";
+    runPythonTool({"write", archiveName, "--max-size", "300000", "x=" + files[0]});
+    int exitCode = 0;
+    runPythonTool({"read", archiveName, "--layout", "400000"}, &exitCode);
+    EXPECT_NE(exitCode, 0);
+    runPythonTool({"read", archiveName, "--layout", "200000"}, &exitCode);
+    EXPECT_NE(exitCode, 0);
 }

@@ -4,10 +4,14 @@
 Written from the format description alone, to check that archives move both
 ways between this writer/reader and the program's component.
 
-  bck_format.py read ARCHIVE [--extract DIR]
+  bck_format.py read ARCHIVE [--extract DIR] [--layout MAX_SIZE]
       Prints a JSON description: title, total, count, entries (name, date,
       size, sha256, chunk kinds), end_mark. --extract writes every entry
       except FILE:LIST below DIR, under its stored name without its prefix.
+      --layout checks the writer's rules too: every chunk of a file holds
+      16384 bytes but its last, a compressed chunk is smaller than its bytes,
+      and with a MAX_SIZE other than 0 a volume takes no chunk once it holds
+      MAX_SIZE - 16484 bytes and ends only then.
   bck_format.py write ARCHIVE [--title T] [--level N] [--max-size M]
                       [--file-id] NAME=PATH...
       Stores the file PATH under the stored name NAME. --file-id stores a
@@ -75,15 +79,24 @@ class Reader:
         self.f = open(volume_name(self.archive, number), "rb")
 
 
-def read_chunks(r, sink, kinds):
+def volume_full(max_size, position):
+    return max_size and position >= max_size - RESERVE
+
+
+def read_chunks(r, sink, kinds, layout):
+    """Reads a data mark and chunks up to the chunk end; returns the chunk
+    end's position in the volume."""
     if r.take(4) != MARK:
         raise FormatError("data mark")
     while True:
+        at = r.f.tell()
         n = r.int32()
         if n == 0:
-            return
+            return at
         if abs(n) > CHUNK:
             raise FormatError("chunk length %d" % n)
+        if layout is not None and volume_full(layout, at):
+            raise FormatError("chunk at %d of a full volume" % at)
         data = r.take(abs(n))
         if n < 0:
             kinds.append("raw")
@@ -93,11 +106,13 @@ def read_chunks(r, sink, kinds):
             out = d.decompress(data, CHUNK + 1)
             if len(out) > CHUNK or not d.eof or d.unused_data:
                 raise FormatError("bad zlib chunk")
+            if layout is not None and n >= len(out):
+                raise FormatError("compressed chunk of %d bytes for %d" % (n, len(out)))
             kinds.append("zlib")
             sink(out)
 
 
-def read_archive(archive, extract=None):
+def read_archive(archive, extract=None, layout=None):
     r = Reader(archive)
     title = r.take(r.int32()).decode("utf-8", "replace")
     total = r.int32()
@@ -106,10 +121,14 @@ def read_archive(archive, extract=None):
     current = None
     out = None
     end_mark = False
+    chunk_end = 0
 
     def finish():
         nonlocal current, out
         if current is not None:
+            sizes = current.pop("_sizes")
+            if layout is not None and any(size != CHUNK for size in sizes[:-1]):
+                raise FormatError("short chunk inside %s" % current["name"])
             current["sha256"] = current.pop("_hash").hexdigest()
             if "_text" in current:
                 current["text"] = current.pop("_text").decode("utf-8", "replace")
@@ -128,13 +147,15 @@ def read_archive(archive, extract=None):
             continue
         name = r.take(n)
         if name.startswith(b"NEXT:DISK"):
+            if layout is not None and not volume_full(layout, chunk_end):
+                raise FormatError("volume ended at %d before it was full" % chunk_end)
             r.next_volume(int(name[9:12]))
             entry = current
         else:
             finish()
             date = r.int32()
             current = {"name": name.decode("utf-8", "replace"), "date": date,
-                       "size": 0, "chunks": [], "_hash": hashlib.sha256()}
+                       "size": 0, "chunks": [], "_sizes": [], "_hash": hashlib.sha256()}
             if name == b"FILE:LIST":
                 current["_text"] = bytearray()
             entry = current
@@ -149,12 +170,13 @@ def read_archive(archive, extract=None):
             if entry is None:
                 return
             entry["size"] += len(data)
+            entry["_sizes"].append(len(data))
             entry["_hash"].update(data)
             if "_text" in entry:
                 entry["_text"] += data
             if out:
                 out.write(data)
-        read_chunks(r, sink, entry["chunks"] if entry else [])
+        chunk_end = read_chunks(r, sink, entry["chunks"] if entry else [], layout)
     r.f.close()
     return {"title": title, "total": total, "count": count,
             "entries": entries, "end_mark": end_mark}
@@ -241,11 +263,13 @@ def write_archive(archive, title, level, max_size, file_id, items):
 
 def main(argv):
     if len(argv) >= 2 and argv[0] == "read":
-        extract = None
+        extract, layout = None, None
         if "--extract" in argv:
             extract = argv[argv.index("--extract") + 1]
+        if "--layout" in argv:
+            layout = int(argv[argv.index("--layout") + 1])
         try:
-            print(json.dumps(read_archive(argv[1], extract), indent=1))
+            print(json.dumps(read_archive(argv[1], extract, layout), indent=1))
         except (FormatError, OSError, ValueError) as e:
             print("error: %s" % e, file=sys.stderr)
             return 1
