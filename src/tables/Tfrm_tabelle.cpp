@@ -8,6 +8,8 @@
 #include "Tdm.h"
 #include "WriteTransaction.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,6 +92,31 @@ void Tfrm_tabelle::mostra_pagina(int index)
         pgc_tab->setTabVisible(i, i == index);
     pgc_tab->setCurrentIndex(index);
     lbl_titolo_tab->setText(pgc_tab->tabText(index));
+    if (isVisible())
+        focusFirstField();
+}
+
+void Tfrm_tabelle::focusFirstField()
+{
+    // The first field of the page in Tab order, never a button: a page
+    // opened with the focus left on a button would press it with the
+    // first blank typed.
+    QWidget *page = pgc_tab->currentWidget();
+    if (!page)
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractItemView *>(w))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->isReadOnly())
+            continue;
+        // Not the user entering the field: no field's entering action runs.
+        w->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
 }
 
 QWidget *Tfrm_tabelle::pagina(int index) const
@@ -151,6 +178,7 @@ QString Tfrm_tabelle::intestazioneDa(const Dataset &ente)
 void Tfrm_tabelle::showEvent(QShowEvent *event)
 {
     WorkForm::showEvent(event);
+    focusFirstField();
     try {
         dm->t_ente.close();
         dm->t_ente.setSql(QStringLiteral("select * from f01ente"));

@@ -23,6 +23,8 @@ public:
 
     // Shows only the page of that index and its caption in lbl_titolo_tab.
     void mostra_pagina(int index);
+    // Puts the focus on the first field of the page shown.
+    void focusFirstField();
     QWidget *pagina(int index) const;
     int paginaCorrente() const;
     template <typename Page>

@@ -226,6 +226,20 @@ TEST_F(FormKeysTest, TypingReplacesTheOrganisationsPlaceholders)
     EXPECT_EQ(fax->selectedText(), "") << "a real value is edited, not replaced";
 }
 
+TEST_F(FormKeysTest, APageOpensWithTheFocusInItsFirstField)
+{
+    // The focus left on a button of the page seen before would press it
+    // with the first blank typed.
+    openPage(12);
+    widget("btn_salva_cor")->setFocus();
+    press("btn_chiudi_cor");
+    openPage(1);
+    EXPECT_EQ(frm_tabelle->focusWidget(), widget("edt_descr_cat"));
+    press("btn_chiudi_cat");
+    openPage(9);
+    EXPECT_EQ(frm_tabelle->focusWidget(), widget("cmb_figura"));
+}
+
 TEST_F(FormKeysTest, FormOpensMaximisedAtEveryShowing)
 {
     openPage(1);
