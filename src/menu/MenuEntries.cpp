@@ -1,6 +1,5 @@
 #include "MenuEntries.h"
 
-#include "CourseFilters.h"
 #include "Modal.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"

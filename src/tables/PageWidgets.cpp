@@ -82,6 +82,18 @@ void riapriElenco(Tfrm_tabelle *form, Dataset &list, const QString &sql, const Q
         form->larghezze_colonne(widthsKey);
 }
 
+QHBoxLayout *periodRow(MaskedDateEdit *dal, MaskedDateEdit *al, QWidget *after)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(dal);
+    row->addWidget(new QLabel(QStringLiteral("Al"), dal->parentWidget()));
+    row->addWidget(al);
+    if (after)
+        row->addWidget(after);
+    row->addStretch();
+    return row;
+}
+
 void riempiFiltriCorsi(Tfrm_tabelle *form, QComboBox *conTutti, QComboBox *soloCorsi)
 {
     riapriElenco(form, dm->t_cor, dm->sql.sql_cor, {}, QStringLiteral("t_cor"));

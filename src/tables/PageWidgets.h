@@ -10,6 +10,7 @@ class Dataset;
 class MaskedDateEdit;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -21,6 +22,9 @@ QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
 QLabel *hiddenLabel(const QString &name, QWidget *parent);
 QToolButton *toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent);
 QLineEdit *readOnly(QLineEdit *edit);
+// A period's row: the start, "Al", the end and, when given, a button
+// after them (e.g. the one that copies the parent's dates).
+QHBoxLayout *periodRow(MaskedDateEdit *dal, MaskedDateEdit *al, QWidget *after = nullptr);
 // A date field that only shows a related record's date.
 MaskedDateEdit *shownDate(const QString &name, QWidget *parent);
 

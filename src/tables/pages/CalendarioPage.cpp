@@ -1,12 +1,13 @@
 #include "CalendarioPage.h"
 
-#include "PageWidgets.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DateText.h"
 #include "FbError.h"
+#include "FieldEvents.h"
 #include "LocateRow.h"
 #include "MaskedDateEdit.h"
+#include "PageWidgets.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "SlotBoxes.h"
@@ -35,12 +36,6 @@ const QStringList kGiorniCaselle = {QStringLiteral("lun"), QStringLiteral("mar")
                                     QStringLiteral("gio"), QStringLiteral("ven"), QStringLiteral("sab")};
 const QStringList kGiorniDidascalie = {QStringLiteral("Lunedì"),  QStringLiteral("Martedì"), QStringLiteral("Mercoledì"),
                                        QStringLiteral("Giovedì"), QStringLiteral("Venerdì"), QStringLiteral("Sabato")};
-
-bool userMovedFocus(const QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -181,7 +176,7 @@ CalendarioPage::CalendarioPage(Tfrm_tabelle *form, const Gemello &gemello)
 
     m_data = new MaskedDateEdit(QStringLiteral("mke_data") + m_g.boxSuffix, this);
     m_data->setToolTip(QStringLiteral("Data occupazione"));
-    m_data->lineEdit()->installEventFilter(this);
+    whenLeft(m_data, [this] { mke_dataExit(); });
     m_ore = new SlotBoxes(m_g.hourBoxes, m_g.allHours, m_g.hourLabels, this);
 
     m_filterLabel = new QLabel(m_g.filterCaption, this);
@@ -304,13 +299,6 @@ void CalendarioPage::stampaClick()
     if (dataset().isEmpty() || !m_g.stampa)
         return;
     reports::showPreview(reports::layoutReport(m_g.stampa(dataset(), form()->intestazione_ente)), form());
-}
-
-bool CalendarioPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_data->lineEdit() && event->type() == QEvent::FocusOut && userMovedFocus(event))
-        mke_dataExit();
-    return RecordPage::eventFilter(watched, event);
 }
 
 void CalendarioPage::mke_dataExit()

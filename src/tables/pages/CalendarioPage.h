@@ -79,7 +79,6 @@ public:
     MaskedDateEdit *data() const { return m_data; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void afterClear() override;
     void afterLoad() override;
     void requery() override;

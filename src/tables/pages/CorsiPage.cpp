@@ -1,6 +1,5 @@
 #include "CorsiPage.h"
 
-#include "PageWidgets.h"
 #include "AgenziePage.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
@@ -12,6 +11,7 @@
 #include "KeyFilters.h"
 #include "MarkedRowsHeader.h"
 #include "MaskedDateEdit.h"
+#include "PageWidgets.h"
 #include "PlanningRules.h"
 #include "SlotAssignment.h"
 #include "Tdm.h"
@@ -130,11 +130,7 @@ CorsiPage::CorsiPage(Tfrm_tabelle *form)
     connect(m_agenzie.grid, &DatasetGrid::rowClicked, this, &CorsiPage::SMDBGrid5CellClick);
     connect(m_tutor.grid, &DatasetGrid::rowClicked, this, &CorsiPage::SMDBGrid9CellClick);
 
-    auto *date = new QHBoxLayout;
-    date->addWidget(mke_dal_cor);
-    date->addWidget(new QLabel(QStringLiteral("Al"), this));
-    date->addWidget(mke_al_cor);
-    date->addStretch();
+    auto *date = periodRow(mke_dal_cor, mke_al_cor);
     const QList<QPair<QString, QLayoutItem *>> left = {
         {QStringLiteral("Sigla Corso"), new QWidgetItem(edt_siglacso_cor)},
         {QStringLiteral("Descrizione Corso (estesa)"), new QWidgetItem(edt_decso_cor)},

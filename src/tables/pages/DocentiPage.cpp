@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DateText.h"
+#include "FieldEvents.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "MarkedRowsHeader.h"
@@ -49,12 +50,6 @@ QComboBox *pickList(const QString &name, const QStringList &items, QWidget *pare
     return c;
 }
 
-bool userMovedFocus(const QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 DocentiPage::DocentiPage(Tfrm_tabelle *form)
@@ -86,9 +81,9 @@ DocentiPage::DocentiPage(Tfrm_tabelle *form)
     img->setPixmap(oreContigueMarker());
     img->hide();
 
-    edt_nome_sta->installEventFilter(this);
-    edt_sigla_doc->installEventFilter(this);
-    mke_dnasc_doc->lineEdit()->installEventFilter(this);
+    whenEntered(edt_nome_sta, [this] { edt_nome_staEnter(); });
+    whenEntered(edt_sigla_doc, [this] { edt_sigla_docEnter(); });
+    whenLeft(mke_dnasc_doc, [this] { mke_dnasc_docExit(); });
 
     auto *SpeedButton36 = new QToolButton(this);
     SpeedButton36->setObjectName(QStringLiteral("SpeedButton36"));
@@ -208,20 +203,6 @@ ElencoDaStampare DocentiPage::elencoFormatori()
     };
     elenco.headingItem = QStringLiteral("q_ente3");
     return elenco;
-}
-
-bool DocentiPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn && userMovedFocus(event)) {
-        if (watched == edt_nome_sta)
-            edt_nome_staEnter();
-        else if (watched == edt_sigla_doc)
-            edt_sigla_docEnter();
-    } else if (event->type() == QEvent::FocusOut && userMovedFocus(event)
-               && watched == mke_dnasc_doc->lineEdit()) {
-        mke_dnasc_docExit();
-    }
-    return RecordPage::eventFilter(watched, event);
 }
 
 void DocentiPage::edt_nome_staEnter()

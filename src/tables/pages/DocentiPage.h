@@ -34,7 +34,6 @@ public:
     void AdvGlowButton24Click(); // "Cerca Formatore"
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void afterClear() override;
     void afterLoad() override;
     void normalise() override;

@@ -1,10 +1,10 @@
 #include "LimitiMateriePage.h"
 
-#include "PageWidgets.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DateText.h"
 #include "LocateRow.h"
+#include "PageWidgets.h"
 #include "SlotBoxes.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"

@@ -1,6 +1,6 @@
 #include "ModuliPage.h"
 
-#include "PageWidgets.h"
+#include "ChildHours.h"
 #include "CourseFilters.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
@@ -9,6 +9,7 @@
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "MaskedDateEdit.h"
+#include "PageWidgets.h"
 #include "PlanningRules.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -122,11 +123,7 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     connect(m_materie.grid, &DatasetGrid::rowClicked, this, &ModuliPage::SMDBGrid10CellClick);
     connect(m_corsi.grid, &DatasetGrid::rowClicked, this, &ModuliPage::dbg_cor_modCellClick);
 
-    auto *date = new QHBoxLayout;
-    date->addWidget(mke_dal_mod);
-    date->addWidget(new QLabel(QStringLiteral("Al"), this));
-    date->addWidget(mke_al_mod);
-    date->addStretch();
+    auto *date = periodRow(mke_dal_mod, mke_al_mod);
     auto *corso = withButtons(edt_corso_mod, SpeedButton17, SpeedButton18);
     corso->addWidget(new QLabel(QStringLiteral("Ore prev."), this));
     corso->addWidget(edt_hprev_cor_mod);
@@ -433,18 +430,18 @@ QString ModuliPage::refusal(const Reader &read, const CourseFrame &course) const
         if (same.value(r, QStringLiteral("id")).toString() != idCorrente())
             return QStringLiteral("Sigla Modulo e Corso già esistente per questa annualità!");
 
-    const qint64 total =
-        read(QStringLiteral("select SUM(hprev) as tot_prev from f16moduli WHERE id_cor=?"), {idCor})
-            .value(0, QStringLiteral("tot_prev"))
-            .toLongLong();
-    std::optional<int> own; // the module's stored hours, when already in this course
-    if (editing) {
-        const fb::Rows stored = read(QStringLiteral("select hprev from f16moduli WHERE id=? AND id_cor=?"), {id, idCor});
-        if (stored.rowCount() > 0)
-            own = stored.value(0, QStringLiteral("hprev")).toInt();
-    }
-    if (!planning::Budget{int(course.hours), int(total) - own.value_or(0)}.allows(hours))
-        return planning::overBudgetNotice(int(course.hours), int(total), own);
+    // The module's own hours count as "già assegnate" only when it is
+    // already one of this course's modules.
+    const bool alreadyInCourse =
+        editing && read(QStringLiteral("select id from f16moduli WHERE id=? AND id_cor=?"), {id, idCor}).rowCount() > 0;
+    const SumQuery sum = [&read](const QString &sql, const QVariantList &params) -> qint64 {
+        const fb::Rows rows = read(sql, params);
+        return rows.rowCount() > 0 && rows.columnCount() > 0 ? rows.value(0, 0).toLongLong() : 0;
+    };
+    const ChildHours modules = childHours(sum, QStringLiteral("f16moduli"), QStringLiteral("id_cor"), idCor,
+                                          alreadyInCourse ? QVariant(id) : QVariant());
+    if (const QString over = budgetRefusal(int(course.hours), modules, hours, !alreadyInCourse); !over.isEmpty())
+        return over;
 
     if (editing) {
         const fb::Rows units = read(QStringLiteral("select hprev, dal, al from f17unita WHERE id_mod=?"), {id});

@@ -196,12 +196,7 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     ore->addWidget(lbl_hres_rud);
     ore->addWidget(edt_hres_rud);
     ore->addStretch();
-    auto *date = new QHBoxLayout;
-    date->addWidget(mke_dal_rud);
-    date->addWidget(new QLabel(QStringLiteral("Al"), this));
-    date->addWidget(mke_al_rud);
-    date->addWidget(sbt_date_rud);
-    date->addStretch();
+    auto *date = periodRow(mke_dal_rud, mke_al_rud, sbt_date_rud);
 
     CaptionedRows rows(fields());
     rows.add(QStringLiteral("N° Unità Did."), unita);

@@ -134,17 +134,8 @@ UnitaPage::UnitaPage(Tfrm_tabelle *form)
     modulo->addWidget(edt_sigla_mod_uni, 1);
     modulo->addWidget(sbt_mod_uni);
     modulo->addWidget(SpeedButton28);
-    auto *dateModulo = new QHBoxLayout;
-    dateModulo->addWidget(mke_dmod_dal);
-    dateModulo->addWidget(new QLabel(QStringLiteral("Al"), this));
-    dateModulo->addWidget(mke_dmod_al);
-    dateModulo->addStretch();
-    auto *dateUnita = new QHBoxLayout;
-    dateUnita->addWidget(mke_dal_uni);
-    dateUnita->addWidget(new QLabel(QStringLiteral("Al"), this));
-    dateUnita->addWidget(mke_al_uni);
-    dateUnita->addWidget(sbt_date_ud);
-    dateUnita->addStretch();
+    auto *dateModulo = periodRow(mke_dmod_dal, mke_dmod_al);
+    auto *dateUnita = periodRow(mke_dal_uni, mke_al_uni, sbt_date_ud);
 
     CaptionedRows rows(fields());
     rows.add(QStringLiteral("Sigla Modulo"), modulo);

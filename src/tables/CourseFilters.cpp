@@ -1,7 +1,6 @@
 #include "CourseFilters.h"
 
 #include "Dataset.h"
-#include "Tfrm_tabelle.h"
 
 #include <QComboBox>
 
@@ -20,10 +19,4 @@ void riempi_filtro_corsi(const Dataset &corsi, QComboBox *combo, bool tutti)
     for (int r = 0; r < rows.rowCount(); ++r)
         if (rows.value(r, attivo).toString() == QLatin1String("S"))
             combo->addItem(rows.value(r, sigla).toString());
-}
-
-void riempi_filtro_corsi(const Dataset &corsi, const QString &comboName, bool tutti)
-{
-    if (auto *combo = frm_tabelle->findChild<QComboBox *>(comboName))
-        riempi_filtro_corsi(corsi, combo, tutti);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Course-code filters filled by the main menu: the codes of the active
+// Course-code filters of the pages: the codes of the active
 // courses (attivo 'S') of a course list, in the list's order.
 
 #include <QString>
@@ -10,7 +10,3 @@ class QComboBox;
 // Empties combo and fills it with the code (Sigla_Corso) of every active
 // course of corsi, after the item "TUTTI" when tutti is true.
 void riempi_filtro_corsi(const Dataset &corsi, QComboBox *combo, bool tutti);
-
-// The same for a combo of the master-data form, found by its name; nothing
-// happens when the form has no such combo.
-void riempi_filtro_corsi(const Dataset &corsi, const QString &comboName, bool tutti);
