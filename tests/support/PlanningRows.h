@@ -17,6 +17,9 @@ qint64 modulo(qint64 corso, qint64 materia, const QString &sigla, int ore, int q
               const QString &descrizione = QStringLiteral("Modulo"));
 qint64 unita(qint64 modulo, int numero, int ore, QDate dal = {}, QDate al = {});
 qint64 docente(const QString &cognome);
+// A trainer of another figure ("Tutor", "Co-Docente").
+qint64 formatore(const QString &cognome, const QString &figura);
+qint64 struttura(const QString &sigla);
 qint64 ripartizione(qint64 unita, qint64 docente, int ore, QDate dal = {}, QDate al = {});
 qint64 obiettivo(const QString &testo);
 void abbina(qint64 docente, qint64 materia, qint64 corso);

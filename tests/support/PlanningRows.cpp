@@ -57,6 +57,20 @@ qint64 docente(const QString &cognome)
                   {cognome, cognome + QStringLiteral(" A.")});
 }
 
+qint64 formatore(const QString &cognome, const QString &figura)
+{
+    return insert(*dm,
+                  QStringLiteral("INSERT INTO f07docenti (cogn_doc, nome_doc, nominativo, figura, ore) "
+                                 "VALUES (?, 'Anna', ?, ?, 'N')"),
+                  {cognome, cognome + QStringLiteral(" A."), figura});
+}
+
+qint64 struttura(const QString &sigla)
+{
+    return insert(*dm, QStringLiteral("INSERT INTO f02strutture (sigla_lab, descr_lab_a) VALUES (?, ?)"),
+                  {sigla, QStringLiteral("Aula ") + sigla});
+}
+
 qint64 ripartizione(qint64 unita, qint64 docente, int ore, QDate dal, QDate al)
 {
     return insert(*dm,
