@@ -139,7 +139,8 @@ QString Dataset::displayText(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     default:
-        return value.toString();
+        // A stored line break (CR LF, as the timetable's cells have) shows as one.
+        return value.toString().replace(QLatin1String("\r\n"), QLatin1String("\n"));
     }
 }
 

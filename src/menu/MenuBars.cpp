@@ -26,7 +26,7 @@ constexpr bool kLater = false;
 QList<Entry> orarioEntries()
 {
     return {
-        {"v_consulta_ora", "Consultazione Orario", {}, kLater},
+        {"v_consulta_ora", "Consultazione Orario", MenuEntries::v_consulta_oraClick},
         {"Stampe1", "Stampe Orario", {}, kLater},
         {"StampaRiepilogoGenerale1", "Stampa Riepilogo Generale", {}, kLater},
     };

@@ -2,7 +2,9 @@
 
 #include "Modal.h"
 #include "Tdm.h"
+#include "Tfrm_orario.h"
 #include "Tfrm_tabelle.h"
+#include "OrarioPage.h"
 #include "AbbinamentiPage.h"
 #include "AgenziePage.h"
 #include "CalendarioPage.h"
@@ -43,6 +45,14 @@ void apriPagina(int index)
 }
 
 } // namespace
+
+void v_consulta_oraClick()
+{
+    frm_orario->mostraPagina(QStringLiteral("p_ora"));
+    frm_orario->prepara_orario();
+    frm_orario->paginaOrario()->apri();
+    showModal(frm_orario);
+}
 
 void EnteGestore1Click()
 {

@@ -6,6 +6,9 @@
 
 namespace MenuEntries {
 
+// The timetable's day editor.
+void v_consulta_oraClick();
+
 void EnteGestore1Click();
 void CategorieMaterie1Click();
 void Obiettivi1Click();

@@ -3,13 +3,13 @@
 #include "Tdm.h"
 #include "Tfrm_avvia.h"
 #include "Tfrm_menu.h"
+#include "Tfrm_orario.h"
 #include "Tfrm_tabelle.h"
 
 #include <QApplication>
 
 Tfrm_avvia *frm_avvia = nullptr;
 Tfrm_menu *frm_menu = nullptr;
-QWidget *frm_orario = nullptr;
 
 namespace {
 bool ended = false;
@@ -22,6 +22,7 @@ void createApplicationObjects(const StartOptions &options)
     dm = new Tdm();
     frm_menu = new Tfrm_menu();
     frm_tabelle = new Tfrm_tabelle();
+    frm_orario = new Tfrm_orario();
 }
 
 void destroyApplicationObjects()

@@ -5,11 +5,11 @@
 class Tfrm_avvia;
 class Tfrm_menu;
 class Tfrm_tabelle;
-class QWidget;
+class Tfrm_orario;
 
 extern Tfrm_avvia *frm_avvia;
 extern Tfrm_menu *frm_menu;
-extern QWidget *frm_orario;
+extern Tfrm_orario *frm_orario;
 
 struct StartOptions {
     // Press "AVVIA" as soon as the start form is shown.

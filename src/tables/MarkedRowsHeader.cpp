@@ -39,3 +39,18 @@ QSize MarkedRowsHeader::sectionSizeFromContents(int logicalIndex) const
     size.rwidth() += m_picture->pixmap().width() + 4;
     return size;
 }
+
+QPixmap oreContigueMarker()
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x80, 0x00));
+    p.drawEllipse(0, 0, 12, 12);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.drawLine(6, 6, 6, 2);
+    p.drawLine(6, 6, 9, 6);
+    p.end();
+    return pixmap;
+}

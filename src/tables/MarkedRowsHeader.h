@@ -7,6 +7,7 @@
 #include <QString>
 
 class Dataset;
+class QPixmap;
 class QLabel;
 
 class MarkedRowsHeader final : public QHeaderView {
@@ -27,3 +28,6 @@ private:
     QString m_column;
     QString m_value;
 };
+
+// The picture of the trainers who want contiguous hours: a small clock.
+QPixmap oreContigueMarker();

@@ -3,6 +3,7 @@
 #include "DateText.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,17 @@ MaskedDateEdit::MaskedDateEdit(const QString &name, QWidget *parent) : QWidget(p
     setFocusProxy(m_edit);
     connect(m_button, &QToolButton::clicked, this, &MaskedDateEdit::pickFromCalendar);
     connect(m_edit, &QLineEdit::editingFinished, this, &MaskedDateEdit::editingFinished);
+    m_edit->installEventFilter(this);
+}
+
+bool MaskedDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // Typing into an empty field starts at the day, wherever it was clicked.
+    const QEvent::Type type = event->type();
+    if (watched == m_edit && (type == QEvent::MouseButtonRelease || type == QEvent::FocusIn)
+        && isEmptyDate(text()))
+        m_edit->setCursorPosition(0);
+    return QWidget::eventFilter(watched, event);
 }
 
 QString MaskedDateEdit::text() const

@@ -20,6 +20,9 @@ public:
 signals:
     void editingFinished();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void pickFromCalendar();
 

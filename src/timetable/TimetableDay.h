@@ -63,7 +63,7 @@ struct Day {
     QDate date;          // invalid: no date
     QString weekday;     // Italian lower-case name of the date's weekday
     Id dayId;            // the open day's row; none for a new day
-    std::array<Slot, kSlotCount> slots;
+    std::array<Slot, kSlotCount> hourSlots;
 
     bool isNew() const { return !dayId.has_value(); }
 };

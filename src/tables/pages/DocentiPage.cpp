@@ -25,22 +25,6 @@
 
 namespace {
 
-// The picture of the trainers who want contiguous hours: a small clock.
-QPixmap oreContigueMarker()
-{
-    QPixmap pixmap(12, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x00, 0x80, 0x00));
-    p.drawEllipse(0, 0, 12, 12);
-    p.setPen(QPen(Qt::white, 1.5));
-    p.drawLine(6, 6, 6, 2);
-    p.drawLine(6, 6, 9, 6);
-    p.end();
-    return pixmap;
-}
-
 QComboBox *pickList(const QString &name, const QStringList &items, QWidget *parent)
 {
     auto *c = new QComboBox(parent);

@@ -1,0 +1,124 @@
+#pragma once
+// The page "Orario" of the timetable form: the day editor. The user picks
+// a course and a date, fills the twelve slots from the lists below (which
+// offer only what fits the slot), saves the day, or opens a saved day from
+// the list — under the row lock — to change or delete it.
+//
+// The page keeps the day being edited as a plain value (timetable::Day);
+// its save, its delete and the statements of the lists live in the
+// timetable's core units, which know no widgets.
+
+#include "SlotTable.h"
+#include "TimetableDay.h"
+
+#include <QWidget>
+
+class DayListGrid;
+class MaskedDateEdit;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class SlotListsTabs;
+
+namespace timetable {
+struct SlotContext;
+}
+
+class OrarioPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrarioPage(QWidget *parent = nullptr);
+
+    // What the menu's "Consultazione Orario" does once the form's lists are
+    // ready: the page emptied, all courses listed, the course filter filled.
+    void apri();
+
+    // Puts the organisation's slot times and hour-column width in place.
+    void impostaOrari(const QStringList &times, const QString &hourWidth);
+    void riempiRicerche(const QStringList &docenti, const QStringList &materie);
+    void imposta_larghezze_ora();
+
+    // --- the course and the date ---
+    void dbg_cor_oraCellClick();
+    void SpeedButton29Click();
+    void sbt_pul_cor_oraClick();
+    void mke_data_oraExit();
+    void mke_data_oraChange();
+    void btn_ult_dataClick();
+    void sbt_dataDownClick();
+    void sbt_dataUpClick();
+    void cmb_filtro_corso_oraChange();
+
+    // --- saved days ---
+    void dbg_oraClickCell();
+    void btn_pul_oraClick();
+    // The click on a slot's header: the slot emptied.
+    void svuotaOra(int slot);
+
+    // --- slots and their lists ---
+    void entraCampo(int slot, SlotField kind);
+    void dbg_rudCellClick();
+    void dbg_strCellClick();
+    void dbg_docCellClick();
+    void Label40Click();
+    void Label41Click();
+    void sbt_filtraClick();
+    void btn_filtri_lim_matClick();
+
+    // --- save and delete ---
+    void btn_salva_oraClick();
+    void btn_del_occClick();
+
+    // The day as the page holds it (slot times as typed).
+    timetable::Day giornata() const;
+    bool inModifica() const { return !m_day.isNew(); }
+
+signals:
+    void chiudi();
+
+private:
+    void buildCoursePanel(QWidget *panel);
+    void buildDayPanel(QWidget *panel);
+    void connectLists();
+
+    void scegliCorso();
+    void setCourseFields(const QString &sigla, const QString &descr);
+    bool verificaDataCorso(const QString &date);
+    void setDate(const QDate &date);
+    void showWeekday();
+    void stepDay(int direction);
+    void setEditingLocked(bool locked);
+    void setMode(bool modifica);
+    void showSlot(int slot);
+
+    bool verifica_corso_data();
+    timetable::SlotContext slotContext(int slot) const;
+    void elenca(int slot, SlotField kind);
+    void elenca_ripartizioni(int slot);
+    void elenca_strutture(int slot);
+    void elenca_tutor(int slot);
+    void elenca_codocenti(int slot);
+    void mostraLezioni(qint64 trainerId, const QString &cognome, const QString &nome);
+    void rileggiElenchi();
+    void focusList();
+
+    timetable::Day m_day;
+    timetable::Id id_corso_scelto;
+    qint64 ultima_rud_scelta = 0;
+    qint64 ultimo_tutor_scelto = 0;
+    qint64 ultima_struttura_scelta = 0;
+
+    QLineEdit *edt_sigla_cso_ora, *edt_decso_ora, *edt_age1_ora, *edt_age2_ora;
+    QLabel *lbl_id_cor_ora;
+    QToolButton *sbt_cor, *sbt_pul_cor_ora;
+    MaskedDateEdit *mke_data_ora;
+    QLabel *lbl_gg_data, *lbl_test_data, *lbl_sm_ora, *lbl_id_ora, *lbl_larghezza_ora;
+    QToolButton *sbt_data_down, *sbt_data_up;
+    QPushButton *btn_ult_data, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_chiudi;
+    QComboBox *cmb_filtro_corso_ora;
+    SlotTable *m_slots;
+    DayListGrid *dbg_ora;
+    SlotListsTabs *pgc_tab_ora;
+};

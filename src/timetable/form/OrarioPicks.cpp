@@ -1,0 +1,363 @@
+// The page "Orario": the lists that offer what fits the current slot, and
+// the picks that fill it.
+
+#include "OrarioPage.h"
+
+#include "CoreInterfaces.h"
+#include "DateText.h"
+#include "DayListGrid.h"
+#include "MaskedDateEdit.h"
+#include "SlotListsTabs.h"
+#include "Tdm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using timetable::kSlotCount;
+
+namespace {
+
+void reopen(Dataset &list, const timetable::Statement &statement)
+{
+    list.close();
+    list.setSql(statement.sql, statement.params);
+    list.open();
+}
+
+void reopen(Dataset &list, const QString &sql)
+{
+    list.close();
+    list.setSql(sql);
+    list.open();
+}
+
+// The figure of a trainer, as the program compares it.
+bool isTutor(const Dataset &doc)
+{
+    return doc.text(QStringLiteral("figura")).toLower() == QLatin1String("tutor");
+}
+
+} // namespace
+
+void OrarioPage::connectLists()
+{
+    SlotListsTabs *tabs = pgc_tab_ora;
+    connect(tabs->dbg_cor_ora, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_cor_oraCellClick);
+    connect(tabs->dbg_rud, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_rudCellClick);
+    connect(tabs->dbg_str, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_strCellClick);
+    connect(tabs->dbg_doc, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_docCellClick);
+    connect(tabs->sbt_filtra, &QPushButton::clicked, this, &OrarioPage::sbt_filtraClick);
+    connect(tabs->btn_filtri_lim_mat, &QPushButton::clicked, this, &OrarioPage::btn_filtri_lim_matClick);
+    for (auto [combo, clear] : {std::pair{tabs->cmb_cerca_doc, tabs->sbt_pul_doc},
+                                std::pair{tabs->cmb_cerca_mat, tabs->sbt_pul_mat}}) {
+        // Choosing an item, or Enter after typing, runs the search.
+        connect(combo, &QComboBox::textActivated, this, &OrarioPage::sbt_filtraClick);
+        connect(clear, &QToolButton::clicked, this, [this, combo = combo] {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+            sbt_filtraClick();
+        });
+    }
+    // The trainer's lessons: the cells that name the trainer of the list's
+    // current row stand out.
+    tabs->dbg_ora_doc->setCellColour([](int row, int column) {
+        const Dataset &doc = dm->t_doc;
+        if (doc.currentRow() < 0)
+            return QColor(0xC4, 0xE1, 0xFF);
+        const QString name = (doc.text(QStringLiteral("Cognome")) + QLatin1Char(' ') + doc.text(QStringLiteral("Nome")))
+                                 .toLower();
+        const QString cell = Dataset::displayText(dm->t_ora_temp.rows().value(row, column)).toLower();
+        return cell.contains(name) ? QColor(0xFF, 0xFF, 0x00) : QColor(0xC4, 0xE1, 0xFF);
+    });
+}
+
+bool OrarioPage::verifica_corso_data()
+{
+    if (lbl_id_cor_ora->text().isEmpty() || isEmptyDate(mke_data_ora->text())
+        || !parseDate(mke_data_ora->text()).isValid()) {
+        dm->messaggio(QStringLiteral("Selezionare prima Corso e Data!"));
+        return false;
+    }
+    return true;
+}
+
+timetable::SlotContext OrarioPage::slotContext(int slot) const
+{
+    const QDate date = parseDate(mke_data_ora->text());
+    return {m_day.courseId.value_or(0), date, giorno_settimana(date), slot};
+}
+
+void OrarioPage::entraCampo(int slot, SlotField kind)
+{
+    if (!verifica_corso_data())
+        return;
+    m_slots->clearCurrent();
+    elenca(slot, kind);
+    m_slots->setCurrent(slot, kind);
+    switch (kind) {
+    case SlotField::Rud:
+        pgc_tab_ora->setCurrentWidget(pgc_tab_ora->p_rud_ora);
+        break;
+    case SlotField::Str:
+        pgc_tab_ora->setCurrentWidget(pgc_tab_ora->p_occ_str);
+        break;
+    default:
+        pgc_tab_ora->setCurrentWidget(pgc_tab_ora->p_occ_doc);
+        break;
+    }
+}
+
+void OrarioPage::elenca(int slot, SlotField kind)
+{
+    switch (kind) {
+    case SlotField::Rud:
+        elenca_ripartizioni(slot);
+        break;
+    case SlotField::Str:
+        elenca_strutture(slot);
+        break;
+    case SlotField::Tut:
+        elenca_tutor(slot);
+        break;
+    case SlotField::Codoc:
+        elenca_codocenti(slot);
+        break;
+    default:
+        break;
+    }
+}
+
+void OrarioPage::elenca_ripartizioni(int slot)
+{
+    SlotListsTabs *tabs = pgc_tab_ora;
+    reopen(dm->t_rud, timetable::distributionList(dm->sql, slotContext(slot), tabs->cmb_cerca_mat->currentText(),
+                                                  tabs->cmb_cerca_doc->currentText()));
+    const fb::Rows &rows = dm->t_rud.rows();
+    QList<QPair<int, int>> widths;
+    for (auto [column, width] : {std::pair{"docente", 200}, std::pair{"descrizione_unita", 200},
+                                 std::pair{"obiettivo", 250}})
+        if (rows.hasColumn(QLatin1String(column)))
+            widths.append({rows.columnIndex(QLatin1String(column)), width});
+    tabs->dbg_rud->setColumnWidths(widths);
+    tabs->lbl_decorso->setText(edt_sigla_cso_ora->text() + QStringLiteral(" - ") + edt_decso_ora->text());
+    tabs->lbl_ggora->setText(mke_data_ora->text());
+    if (ultima_rud_scelta)
+        dm->t_rud.locate(QStringLiteral("id"), QVariant(ultima_rud_scelta));
+}
+
+void OrarioPage::elenca_strutture(int slot)
+{
+    reopen(dm->t_str, timetable::roomList(dm->sql, slotContext(slot)));
+    if (ultima_struttura_scelta)
+        dm->t_str.locate(QStringLiteral("id"), QVariant(ultima_struttura_scelta));
+}
+
+void OrarioPage::elenca_tutor(int slot)
+{
+    reopen(dm->t_doc, timetable::tutorList(dm->sql, slotContext(slot)));
+    if (ultimo_tutor_scelto)
+        dm->t_doc.locate(QStringLiteral("id"), QVariant(ultimo_tutor_scelto));
+}
+
+void OrarioPage::elenca_codocenti(int slot)
+{
+    reopen(dm->t_doc, timetable::coTeacherList(dm->sql, slotContext(slot)));
+}
+
+void OrarioPage::focusList()
+{
+    if (DatasetGrid *list = pgc_tab_ora->shownList()) {
+        list->setFocus(Qt::OtherFocusReason);
+        if (list->dataset().recordCount() > 0 && !list->currentIndex().isValid())
+            list->setCurrentIndex(list->model()->index(std::max(0, list->dataset().currentRow()), 0));
+    }
+}
+
+// --- picks ---
+
+void OrarioPage::dbg_rudCellClick()
+{
+    Dataset &rud = dm->t_rud;
+    if (rud.isEmpty() || rud.currentRow() < 0)
+        return;
+    const qint64 id = rud.field(QStringLiteral("id")).toLongLong();
+    const qint64 idCor = rud.field(QStringLiteral("id_cor")).toLongLong();
+    const qint64 idMod = rud.field(QStringLiteral("id_mod")).toLongLong();
+    const qint64 idMat = rud.field(QStringLiteral("id_mat")).toLongLong();
+    const qint64 idDoc = rud.field(QStringLiteral("id_doc")).toLongLong();
+    const int nud = rud.field(QStringLiteral("nud")).toInt();
+    const QString materia = rud.text(QStringLiteral("materia"));
+
+    if (timetable::earlierUnitsOpen(*dm, idCor, idMod, nud)
+        && dm->chiedi(QStringLiteral("Attenzione!!! Esistono ancora Ripartizioni da assegnare precedenti a quella "
+                                     "appena cliccata!\rContinuare ugualmente?"))
+               == QLatin1String("N"))
+        return;
+    const QStringList prerequisites = timetable::openPrerequisites(*dm, id);
+    if (!prerequisites.isEmpty()) {
+        QString list;
+        for (const QString &sigla : prerequisites)
+            list += QLatin1Char('\r') + sigla;
+        if (dm->chiedi(QStringLiteral("Attenzione!!! Esistono ancora le seguenti Ripartizioni (impostate nei "
+                                      "Pre-Requisiti) da assegnare:\r")
+                       + list + QStringLiteral("\r\rContinuare ugualmente?"))
+            == QLatin1String("N"))
+            return;
+    }
+    // From now on course and date stay as they are until "Pulisci" or the save.
+    setEditingLocked(true);
+    ultima_rud_scelta = id;
+    reopen(dm->t_doc, dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+
+    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Rud)) {
+        timetable::Slot &slot = m_day.hourSlots[*n - 1];
+        slot.id_mod = idMod;
+        slot.id_rud = id;
+        slot.id_mat = idMat;
+        slot.rud = QString::number(nud);
+        slot.mat = materia;
+        slot.id_doc.reset();
+        slot.doc.clear();
+        if (dm->t_doc.locate(QStringLiteral("id"), QVariant(idDoc))) {
+            if (isTutor(dm->t_doc)) {
+                slot.id_tut = idDoc;
+                slot.tut = dm->t_doc.text(QStringLiteral("nominativo"));
+            } else {
+                slot.id_doc = idDoc;
+                slot.doc = dm->t_doc.text(QStringLiteral("nominativo"));
+            }
+        }
+        showSlot(*n);
+    }
+    pgc_tab_ora->cmb_cerca_doc->setEditText(QString());
+    pgc_tab_ora->cmb_cerca_mat->setEditText(QString());
+    if (dm->t_doc.locate(QStringLiteral("id"), QVariant(idDoc))) {
+        dbg_docCellClick();
+        pgc_tab_ora->setCurrentWidget(pgc_tab_ora->p_occ_doc);
+    }
+}
+
+void OrarioPage::dbg_strCellClick()
+{
+    Dataset &str = dm->t_str;
+    if (str.isEmpty() || str.currentRow() < 0)
+        return;
+    const qint64 id = str.field(QStringLiteral("id")).toLongLong();
+    const QString sigla = str.text(QStringLiteral("Sigla"));
+    reopen(dm->t_occ, {dm->sql.sql_occ + QStringLiteral(" AND id_lab=? ORDER BY struttura, ng"), {id}});
+    dm->t_occ.last();
+    if (dm->t_occ.hasField(QStringLiteral("Struttura")))
+        pgc_tab_ora->dbg_occ_str->setColumnWidths({{dm->t_occ.rows().columnIndex(QStringLiteral("Struttura")), 150}});
+    ultima_struttura_scelta = id;
+    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Str)) {
+        timetable::Slot &slot = m_day.hourSlots[*n - 1];
+        slot.id_str.reset();
+        slot.str.clear();
+        showSlot(*n);
+        if (!timetable::otherCourseHolding(*dm, timetable::Role::Room, slotContext(*n), id).isEmpty()) {
+            dm->messaggio(QStringLiteral("Struttura/Aula già assegnata, in questa ora, ad altri corsi!"));
+            return;
+        }
+        slot.id_str = id;
+        slot.str = sigla;
+        showSlot(*n);
+    }
+}
+
+void OrarioPage::dbg_docCellClick()
+{
+    Dataset &doc = dm->t_doc;
+    if (doc.isEmpty() || doc.currentRow() < 0)
+        return;
+    const qint64 id = doc.field(QStringLiteral("id")).toLongLong();
+    const QString nominativo = doc.text(QStringLiteral("nominativo"));
+    mostraLezioni(id, doc.text(QStringLiteral("Cognome")), doc.text(QStringLiteral("Nome")));
+    if (isTutor(doc))
+        ultimo_tutor_scelto = id;
+
+    struct RolePick {
+        SlotField field;
+        timetable::Role role;
+        const char *refusal;
+    };
+    for (const RolePick &pick :
+         {RolePick{SlotField::Tut, timetable::Role::Tutor, "Tutor già assegnato, in questa ora, ad altri corsi!"},
+          RolePick{SlotField::Codoc, timetable::Role::CoTeacher,
+                   "Co-Docente già assegnato, in questa ora, ad altri corsi!"}}) {
+        const std::optional<int> n = m_slots->currentSlot(pick.field);
+        if (!n)
+            continue;
+        timetable::Slot &slot = m_day.hourSlots[*n - 1];
+        timetable::Id &slotId = pick.field == SlotField::Tut ? slot.id_tut : slot.id_codoc;
+        QString &slotText = pick.field == SlotField::Tut ? slot.tut : slot.codoc;
+        slotId.reset();
+        slotText.clear();
+        showSlot(*n);
+        if (!timetable::otherCourseHolding(*dm, pick.role, slotContext(*n), id).isEmpty()) {
+            dm->messaggio(QString::fromUtf8(pick.refusal));
+            return;
+        }
+        slotId = id;
+        slotText = nominativo;
+        showSlot(*n);
+    }
+}
+
+void OrarioPage::mostraLezioni(qint64 trainerId, const QString &cognome, const QString &nome)
+{
+    const QDate date = parseDate(mke_data_ora->text());
+    reopen(dm->t_ora_temp, timetable::trainerLessons(dm->sql, trainerId, date));
+    dm->t_ora_temp.last();
+    imposta_larghezze_ora();
+    QString caption = QStringLiteral("Elenco di tutte le occupazioni del docente ") + cognome.toUpper()
+                      + QLatin1Char(' ') + nome.toUpper();
+    if (date.isValid())
+        caption += QStringLiteral(" di giorno ") + mke_data_ora->text();
+    pgc_tab_ora->lbl_occ_doc_ora->setText(caption);
+    pgc_tab_ora->dbg_ora_doc->viewport()->update();
+}
+
+void OrarioPage::Label40Click()
+{
+    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Tut)) {
+        m_day.hourSlots[*n - 1].id_tut.reset();
+        m_day.hourSlots[*n - 1].tut.clear();
+        showSlot(*n);
+    }
+}
+
+void OrarioPage::Label41Click()
+{
+    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Codoc)) {
+        m_day.hourSlots[*n - 1].id_codoc.reset();
+        m_day.hourSlots[*n - 1].codoc.clear();
+        showSlot(*n);
+    }
+}
+
+void OrarioPage::sbt_filtraClick()
+{
+    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Rud))
+        entraCampo(*n, SlotField::Rud);
+}
+
+void OrarioPage::btn_filtri_lim_matClick()
+{
+    reopen(dm->t_doc, dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+}
+
+void OrarioPage::rileggiElenchi()
+{
+    for (Dataset *list : {&dm->t_rud, &dm->t_cor, &dm->t_str, &dm->t_doc}) {
+        if (list->sql().isEmpty())
+            continue;
+        const int row = list->currentRow();
+        list->close();
+        list->open();
+        if (row >= 0 && row < list->recordCount())
+            list->setCurrentRow(row);
+    }
+}

@@ -1,0 +1,77 @@
+// The page "Orario": saving and deleting the day. The checks and the
+// writes are the timetable's own (one transaction each); the page asks,
+// shows the outcome and gets ready for the next day.
+
+#include "OrarioPage.h"
+
+#include "CoreInterfaces.h"
+#include "DateText.h"
+#include "DialogService.h"
+#include "Tdm.h"
+
+namespace {
+
+// Shows what stopped a save or a delete; true when it went through.
+bool riuscito(const timetable::Outcome &outcome)
+{
+    switch (outcome.kind) {
+    case timetable::Outcome::Kind::Done:
+        return true;
+    case timetable::Outcome::Kind::Locked:
+        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        return false;
+    case timetable::Outcome::Kind::Refused:
+    case timetable::Outcome::Kind::Failed:
+        dm->messaggio(outcome.message);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void OrarioPage::btn_salva_oraClick()
+{
+    const timetable::Day day = giornata();
+    const QString refusal = timetable::checkDay(*dm, day);
+    if (!refusal.isEmpty()) {
+        dm->messaggio(refusal);
+        return;
+    }
+    if (dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
+        return;
+    if (!riuscito(timetable::saveDay(*dm, day))) {
+        // The day stays on screen as it was, still held by this workstation
+        // when it can be (the save ended the lock to write).
+        if (day.dayId)
+            dm->blocca(1, QStringLiteral("f20orario"), QVariant(*day.dayId));
+        return;
+    }
+    dm->t_ora.close();
+    dm->t_ora.open();
+    dm->t_ora.last();
+    imposta_larghezze_ora();
+    dm->t_ora.locate(QStringLiteral("data"), QVariant(day.date));
+    rileggiElenchi();
+    btn_pul_oraClick();
+    if (id_corso_scelto && dm->t_cor.locate(QStringLiteral("id"), QVariant(*id_corso_scelto)))
+        scegliCorso();
+}
+
+void OrarioPage::btn_del_occClick()
+{
+    if (m_day.isNew()) {
+        dm->messaggio(QStringLiteral("Selezionare prima l'orario da eliminare!"));
+        return;
+    }
+    if (dm->chiedi(QStringLiteral("Confermi ELIMINAZIONE?"), DefaultAnswer::No) == QLatin1String("N"))
+        return;
+    if (!riuscito(timetable::deleteDay(*dm, giornata())))
+        return;
+    for (Dataset *list : {&dm->t_rud, &dm->t_ora}) {
+        list->close();
+        list->open();
+    }
+    dm->t_ora.last();
+    btn_pul_oraClick();
+}

@@ -1,0 +1,96 @@
+#include "Tfrm_orario.h"
+
+#include "AgenziePage.h"
+#include "NotePage.h"
+#include "OrarioPage.h"
+#include "Tdm.h"
+#include "Tfrm_tabelle.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+Tfrm_orario *frm_orario = nullptr;
+
+namespace {
+
+QWidget *laterPage(const QString &name, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(name);
+    return page;
+}
+
+void reopen(Dataset &list, const QString &sql)
+{
+    list.close();
+    list.setSql(sql);
+    list.open();
+}
+
+} // namespace
+
+Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
+{
+    setObjectName(QStringLiteral("frm_orario"));
+    setWindowTitle(QStringLiteral("Quadrivo - Gestione Orario"));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pgc_orario"));
+    m_pages->tabBar()->hide();
+    m_ora = new OrarioPage(m_pages);
+    m_pages->addTab(m_ora, QStringLiteral("Orario"));
+    m_pages->addTab(laterPage(QStringLiteral("p_stampe"), m_pages), QStringLiteral("Stampe"));
+    m_pages->addTab(laterPage(QStringLiteral("p_sta_gen"), m_pages), QStringLiteral("Stampa generale"));
+    m_pages->addTab(laterPage(QStringLiteral("p_sta"), m_pages), QStringLiteral("...stampe"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+    connect(m_ora, &OrarioPage::chiudi, this, &QDialog::accept);
+    disableAutoDefaultButtons(this);
+}
+
+void Tfrm_orario::mostraPagina(const QString &name)
+{
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->widget(i)->objectName() == name)
+            m_pages->setCurrentIndex(i);
+}
+
+void Tfrm_orario::showEvent(QShowEvent *event)
+{
+    WorkForm::showEvent(event);
+}
+
+void Tfrm_orario::prepara_orario()
+{
+    Dataset &ente = dm->t_ente;
+    reopen(ente, QStringLiteral("select * from f01ente"));
+    QStringList times;
+    for (int n = 1; n <= 12; ++n)
+        times << (ente.isEmpty() ? QString() : ente.text(QStringLiteral("ora") + QString::number(n)));
+    const QString hourWidth = ente.isEmpty() ? QString() : ente.text(QStringLiteral("larghezza_ora"));
+    ente.close();
+    m_ora->impostaOrari(times, hourWidth);
+
+    dm->imposta_sql_comuni();
+    reopen(dm->t_ora, dm->sql.sql_ora + QStringLiteral(" ORDER BY data"));
+    dm->t_ora.last();
+    m_ora->imposta_larghezze_ora();
+    reopen(dm->t_rud, dm->sql.sql_rud + QStringLiteral(" order by corso, sigla_modulo, nud"));
+    reopen(dm->t_cor, dm->sql.sql_cor2);
+    reopen(dm->t_doc, dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+    QStringList docenti;
+    for (int r = 0; r < dm->t_doc.recordCount(); ++r)
+        docenti << dm->t_doc.rows().value(r, QStringLiteral("Cognome")).toString() + QLatin1Char(' ')
+                       + dm->t_doc.rows().value(r, QStringLiteral("Nome")).toString();
+    reopen(dm->t_mat, dm->sql.sql_mat + QStringLiteral("ORDER BY Sigla"));
+    QStringList materie;
+    for (int r = 0; r < dm->t_mat.recordCount(); ++r)
+        materie << dm->t_mat.rows().value(r, QStringLiteral("Sigla")).toString();
+    dm->t_mat.close();
+    m_ora->riempiRicerche(docenti, materie);
+    reopen(dm->t_str, dm->sql.sql_str + QStringLiteral(" ORDER BY Sigla"));
+    reopen(dm->t_note, frm_tabelle->page<NotePage>()->listText());
+    reopen(dm->t_age, frm_tabelle->page<AgenziePage>()->listText());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The timetable form: the day editor (page "Orario"), and the pages of
+// the prints. The main menu shows one page at a time.
+
+#include "WorkForm.h"
+
+class OrarioPage;
+class QTabWidget;
+
+class Tfrm_orario : public WorkForm {
+    Q_OBJECT
+public:
+    explicit Tfrm_orario(QWidget *parent = nullptr);
+
+    // Readies the form's lists as the menu's timetable entries need them:
+    // the organisation's slot times and hour-column width, the saved days
+    // (at the last), the distributions, courses, trainers (and the teacher
+    // search), subjects (the subject search), rooms, notes and agencies.
+    void prepara_orario();
+
+    // Shows only the page with that object name ("p_ora", "p_stampe", "p_sta_gen").
+    void mostraPagina(const QString &name);
+    OrarioPage *paginaOrario() const { return m_ora; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTabWidget *m_pages;
+    OrarioPage *m_ora;
+};
+
+extern Tfrm_orario *frm_orario;

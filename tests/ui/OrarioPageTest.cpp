@@ -1,0 +1,345 @@
+// The day editor as a planner uses it: a course and a date, slots filled
+// from the lists, the day saved, opened again under the lock, changed and
+// deleted, with every distribution's counters equal to the slots that hold it.
+
+#include "DatasetGrid.h"
+#include "DateText.h"
+#include "MaskedDateEdit.h"
+#include "MenuEntries.h"
+#include "PlanningRows.h"
+#include "TablesFixture.h"
+#include "Tfrm_orario.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "ClickableLabel.h"
+
+using namespace planning_rows;
+
+namespace {
+
+const QDate kDal(2026, 9, 1);
+const QDate kAl(2026, 12, 31);
+const QDate kLunedi(2026, 9, 14);
+
+class OrarioPageTest : public TablesFixture {
+protected:
+    void SetUp() override
+    {
+        const qint64 ita = materia(QStringLiteral("ITA"));
+        c1 = corso(QStringLiteral("C1"), 200, kDal, kAl);
+        c2 = corso(QStringLiteral("C2"), 200, kDal, kAl);
+        const qint64 m1 = modulo(c1, ita, QStringLiteral("M1"), 100, 2, kDal, kAl);
+        const qint64 m2 = modulo(c2, ita, QStringLiteral("M9"), 100, 1, kDal, kAl);
+        rossi = docente(QStringLiteral("Rossi"));
+        verdi = formatore(QStringLiteral("Verdi"), QStringLiteral("Tutor"));
+        bianchi = docente(QStringLiteral("Bianchi"));
+        d1 = ripartizione(unita(m1, 1, 40, kDal, kAl), rossi, 10, kDal, kAl);
+        d2 = ripartizione(unita(m1, 2, 40, kDal, kAl), verdi, 10, kDal, kAl);
+        d3 = ripartizione(unita(m2, 1, 40, kDal, kAl), bianchi, 10, kDal, kAl);
+        a1 = struttura(QStringLiteral("A1"));
+        a2 = struttura(QStringLiteral("A2"));
+        apri();
+    }
+
+    void apri() { MenuEntries::v_consulta_oraClick(); }
+
+    template <typename W = QWidget>
+    W *w(const QString &name) const
+    {
+        W *found = frm_orario->findChild<W *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QString text(const QString &field) const { return w<QLineEdit>(field)->text(); }
+    QString mode() const { return w<QLabel>("lbl_sm_ora")->text(); }
+    QString date() const { return w<MaskedDateEdit>("mke_data_ora")->text(); }
+
+    void pick(const QString &grid, Dataset &list, qint64 id)
+    {
+        ASSERT_TRUE(list.locate("id", id)) << grid.toStdString() << " " << id;
+        w<DatasetGrid>(grid)->clickRow(list.currentRow());
+    }
+    void scegliCorso(qint64 id) { pick("dbg_cor_ora", dm->t_cor, id); }
+    void digitaData(const QDate &d) { digitaData(d.toString("dd/MM/yyyy")); }
+    void digitaData(const QString &d)
+    {
+        auto *field = w<MaskedDateEdit>("mke_data_ora");
+        field->setText(d);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field->lineEdit(), &out);
+    }
+    void entra(const QString &field)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w(field), &in);
+    }
+    // Slot N gets the distribution and the room, as the user picks them.
+    void riempi(int n, qint64 rip, qint64 aula)
+    {
+        entra(QStringLiteral("edt_rud%1").arg(n));
+        pick("dbg_rud", dm->t_rud, rip);
+        entra(QStringLiteral("edt_str%1").arg(n));
+        pick("dbg_str", dm->t_str, aula);
+    }
+    void salva()
+    {
+        dialogs.answer("S");
+        w<QPushButton>("btn_salva_ora")->click();
+    }
+    void apriGiorno(const QDate &d)
+    {
+        ASSERT_TRUE(dm->t_ora.locate("data", d));
+        w<DatasetGrid>("dbg_ora")->clickRow(dm->t_ora.currentRow());
+    }
+
+    qint64 assegnate(qint64 rip)
+    {
+        return select("select hassegn from f13rip_ud where id=?", {rip}).value(0, 0).toLongLong();
+    }
+    // Every distribution's counters against a recount of the slots.
+    void expectCountersMatchSlots()
+    {
+        const fb::Rows days = select("select * from f20orario");
+        QMap<qint64, int> placed;
+        for (int r = 0; r < days.rowCount(); ++r)
+            for (int n = 1; n <= 12; ++n) {
+                const QVariant id = days.value(r, QStringLiteral("h%1_id_rud").arg(n));
+                if (!id.isNull())
+                    ++placed[id.toLongLong()];
+            }
+        const fb::Rows rips = select("select id, hprev, hassegn, hresto from f13rip_ud");
+        for (int r = 0; r < rips.rowCount(); ++r) {
+            const qint64 id = rips.value(r, 0).toLongLong();
+            EXPECT_EQ(rips.value(r, 2).toInt(), placed.value(id)) << "ripartizione " << id;
+            EXPECT_EQ(rips.value(r, 3).toInt(), rips.value(r, 1).toInt() - placed.value(id)) << "ripartizione " << id;
+        }
+    }
+
+    qint64 c1 = 0, c2 = 0, rossi = 0, verdi = 0, bianchi = 0, d1 = 0, d2 = 0, d3 = 0, a1 = 0, a2 = 0;
+};
+
+TEST_F(OrarioPageTest, APlannerBuildsADayReopensItChangesItAndDeletesIt)
+{
+    EXPECT_TRUE(frm_orario->isVisible());
+    EXPECT_EQ(frm_orario->windowTitle(), QStringLiteral("Quadrivo - Gestione Orario"));
+    scegliCorso(c1);
+    digitaData(kLunedi);
+    EXPECT_EQ(w<QLabel>("lbl_gg_data")->text(), QStringLiteral("lunedì"));
+    riempi(1, d1, a1);
+    riempi(2, d1, a2);
+    dialogs.answer("S"); // unit 1 still has hours: go on anyway
+    riempi(3, d2, a1);
+    // Verdi is a tutor: the pick fills the tutor, not the teacher.
+    EXPECT_EQ(text("edt_tut3"), QStringLiteral("Verdi A."));
+    EXPECT_EQ(text("edt_doc3"), QString());
+    EXPECT_EQ(text("edt_doc1"), QStringLiteral("Rossi A."));
+    EXPECT_EQ(text("edt_rud2"), QStringLiteral("1"));
+    EXPECT_EQ(text("edt_mat2"), QStringLiteral("ITA"));
+    salva();
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(assegnate(d1), 2);
+    EXPECT_EQ(assegnate(d2), 1);
+    expectCountersMatchSlots();
+    // Ready for the next day of the same course.
+    EXPECT_EQ(text("edt_sigla_cso_ora"), QStringLiteral("C1"));
+    EXPECT_TRUE(isEmptyDate(date()));
+    EXPECT_EQ(text("edt_rud1"), QString());
+    EXPECT_EQ(mode(), QStringLiteral("...inserimento"));
+
+    apriGiorno(kLunedi);
+    EXPECT_EQ(mode(), QStringLiteral("...modifica"));
+    EXPECT_EQ(date(), QStringLiteral("14/09/2026"));
+    EXPECT_EQ(text("edt_str2"), QStringLiteral("A2"));
+    EXPECT_FALSE(w<MaskedDateEdit>("mke_data_ora")->isEnabled());
+    // Slot 2 emptied by its header, slot 3 moved to the other distribution.
+    w<ClickableLabel>("Label1")->click();
+    EXPECT_EQ(text("edt_rud2"), QString());
+    riempi(3, d1, a2);
+    salva();
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(assegnate(d1), 2);
+    EXPECT_EQ(assegnate(d2), 0);
+    expectCountersMatchSlots();
+    const fb::Rows saved = select("select h2_id_rud, h2_de_rud, h3_id_rud, h3_de_str from f20orario");
+    ASSERT_EQ(saved.rowCount(), 1);
+    EXPECT_TRUE(saved.value(0, 0).isNull());
+    EXPECT_EQ(saved.value(0, 1).toString(), QString());
+    EXPECT_EQ(saved.value(0, 2).toLongLong(), d1);
+    EXPECT_EQ(saved.value(0, 3).toString(), QStringLiteral("A2"));
+
+    apriGiorno(kLunedi);
+    w<ClickableLabel>("Label10")->click(); // what the user empties does not change what is given back
+    dialogs.answer("S");
+    w<QPushButton>("btn_del_occ")->click();
+    EXPECT_EQ(select("select count(*) from f20orario").value(0, 0).toInt(), 0);
+    EXPECT_EQ(assegnate(d1), 0);
+    expectCountersMatchSlots();
+    EXPECT_EQ(text("edt_sigla_cso_ora"), QString());
+}
+
+TEST_F(OrarioPageTest, TheCourseOwnSlotTimesOverrideTheOrganisationsAndPulisciKeepsThem)
+{
+    dm->query.run("update f12corsi set ora3='10:15/11:15' where id=?", {c1});
+    dm->query.close();
+    apri();
+    const QString organisation4 = text("edt_ora4");
+    scegliCorso(c1);
+    EXPECT_EQ(text("edt_ora3"), QStringLiteral("10:15/11:15"));
+    EXPECT_EQ(text("edt_ora4"), organisation4);
+    w<QPushButton>("btn_pul_ora")->click();
+    EXPECT_EQ(text("edt_ora3"), QStringLiteral("10:15/11:15"));
+    EXPECT_EQ(text("edt_sigla_cso_ora"), QString());
+}
+
+TEST_F(OrarioPageTest, TheDateMustBeARealSchoolDayOfTheCourse)
+{
+    dm->query.run("insert into f10festivi (ggfest, mmfest, descr_fest) values ('08', '12', 'Immacolata')");
+    dm->query.close();
+    struct Case {
+        QString typed;
+        bool accepted;
+        QString notice;
+    };
+    const Case cases[] = {
+        {"31/12/2026", true, {}},
+        {"31/08/2026", false, "La data selezionata non è compresa nelle date limite del corso!"},
+        {"01/01/2027", false, "La data selezionata non è compresa nelle date limite del corso!"},
+        {"13/09/2026", false, "La data 13/09/2026 è una domenica!"},
+        {"08/12/2026", false, "La data 08/12/2026 è stata impostata come festività!"},
+        {"31/02/2026", false, "La data 31/02/2026 non è una data valida!"},
+    };
+    scegliCorso(c1);
+    for (const Case &c : cases) {
+        dialogs.clear();
+        digitaData(c.typed);
+        EXPECT_EQ(date(), c.accepted ? c.typed : kEmptyDate) << c.typed.toStdString();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), c.notice.isEmpty() ? QStringList() : QStringList{c.notice})
+            << c.typed.toStdString();
+    }
+    EXPECT_EQ(w<QLabel>("lbl_gg_data")->text(), QStringLiteral("..."));
+
+    w<QToolButton>("sbt_pul_cor_ora")->click();
+    dialogs.clear();
+    digitaData(kLunedi);
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare prima il corso corso!"});
+    EXPECT_TRUE(isEmptyDate(date()));
+}
+
+TEST_F(OrarioPageTest, UltimaDataPiuUnoAndTheSpinSkipSundaysFromTheLastSavedDay)
+{
+    dm->query.run("insert into f20orario (data, giorno, id_cor) values (?, 'sabato', ?)", {QDate(2026, 9, 19), c1});
+    dm->query.close();
+    apri();
+    w<QPushButton>("btn_ult_data")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare prima il Corso!"});
+
+    scegliCorso(c1);
+    w<QPushButton>("btn_ult_data")->click();
+    EXPECT_EQ(date(), QStringLiteral("21/09/2026"));
+    EXPECT_EQ(w<QLabel>("lbl_gg_data")->text(), QStringLiteral("lunedì"));
+
+    digitaData(QString(kEmptyDate));
+    w<QToolButton>("sbt_data_down")->click(); // first the day after the last, then one day back
+    EXPECT_EQ(date(), QStringLiteral("19/09/2026"));
+    w<QToolButton>("sbt_data_up")->click();
+    EXPECT_EQ(date(), QStringLiteral("21/09/2026"));
+
+    dm->query.run("insert into f10festivi (ggfest, mmfest, descr_fest) values ('21', '09', 'Patrono')");
+    dm->query.close();
+    digitaData(QString(kEmptyDate));
+    w<QPushButton>("btn_ult_data")->click();
+    EXPECT_TRUE(isEmptyDate(date()));
+}
+
+TEST_F(OrarioPageTest, ADayOpenOnOneWorkstationIsRefusedOnAnother)
+{
+    dm->query.run("insert into f20orario (data, giorno, id_cor, h1_ora, h11_ora, h12_ora) "
+                  "values (?, 'lunedì', ?, '07:30/08:30', null, null)",
+                  {kLunedi, c1});
+    dm->query.close();
+    apri();
+    const QString time11 = text("edt_ora11");
+    const qint64 day = select("select id from f20orario").value(0, 0).toLongLong();
+    auto other = anotherWorkstation(dbPath);
+    ASSERT_TRUE(other->blocca(1, "f20orario", day));
+
+    apriGiorno(kLunedi);
+    EXPECT_EQ(dialogs.textsOf(DialogKind::PlainBox), QStringList{"Record bloccato da un altro utente!"});
+    EXPECT_EQ(mode(), QStringLiteral("...inserimento"));
+    EXPECT_EQ(text("edt_sigla_cso_ora"), QString());
+
+    other->fine_blocco("1");
+    apriGiorno(kLunedi);
+    EXPECT_EQ(mode(), QStringLiteral("...modifica"));
+    EXPECT_EQ(text("edt_ora1"), QStringLiteral("07:30/08:30"));
+    // A day saved before the last two slots existed keeps their times.
+    EXPECT_EQ(text("edt_ora11"), time11);
+    EXPECT_FALSE(other->blocca(1, "f20orario", day));
+    w<QPushButton>("btn_pul_ora")->click();
+    EXPECT_TRUE(other->blocca(1, "f20orario", day));
+    other->fine_blocco("1");
+}
+
+TEST_F(OrarioPageTest, SlotPicksNeedCourseAndDateAndRefuseWhatAnotherCourseHolds)
+{
+    entra("edt_rud1");
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare prima Corso e Data!"});
+
+    // Course C2 already has room A1 and tutor Verdi in slot 1 that day.
+    dm->query.run("insert into f20orario (data, giorno, id_cor, h1_id_str, h1_de_str, h1_id_tut, h1_de_tut) "
+                  "values (?, 'lunedì', ?, ?, 'A1', ?, 'Verdi A.')",
+                  {kLunedi, c2, a1, verdi});
+    dm->query.close();
+    apri();
+    scegliCorso(c1);
+    digitaData(kLunedi);
+    dialogs.clear();
+    entra("edt_str1");
+    pick("dbg_str", dm->t_str, a1);
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
+              QStringList{"Struttura/Aula già assegnata, in questa ora, ad altri corsi!"});
+    EXPECT_EQ(text("edt_str1"), QString());
+    pick("dbg_str", dm->t_str, a2);
+    EXPECT_EQ(text("edt_str1"), QStringLiteral("A2"));
+
+    dialogs.clear();
+    entra("edt_tut1");
+    pick("dbg_doc", dm->t_doc, verdi);
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Tutor già assegnato, in questa ora, ad altri corsi!"});
+    EXPECT_EQ(text("edt_tut1"), QString());
+    entra("edt_tut2"); // slot 2 is free for him
+    pick("dbg_doc", dm->t_doc, verdi);
+    EXPECT_EQ(text("edt_tut2"), QStringLiteral("Verdi A."));
+    w<ClickableLabel>("Label40")->click();
+    EXPECT_EQ(text("edt_tut2"), QString());
+}
+
+TEST_F(OrarioPageTest, ExactlyOneSlotFieldIsCurrentAndOnlyItReceivesThePick)
+{
+    scegliCorso(c1);
+    digitaData(kLunedi);
+    entra("edt_rud4");
+    entra("edt_rud5");
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    EXPECT_EQ(w<QLineEdit>("edt_rud5")->palette().color(QPalette::Base), yellow);
+    EXPECT_NE(w<QLineEdit>("edt_rud4")->palette().color(QPalette::Base), yellow);
+    pick("dbg_rud", dm->t_rud, d1);
+    EXPECT_EQ(text("edt_rud5"), QStringLiteral("1"));
+    EXPECT_EQ(text("edt_rud4"), QString());
+    // A room field current: a distribution click fills nothing, but course and date are now fixed.
+    entra("edt_str6");
+    entra("edt_rud6");
+    entra("edt_str6");
+    pick("dbg_rud", dm->t_rud, d1);
+    EXPECT_EQ(text("edt_rud6"), QString());
+    EXPECT_FALSE(w<MaskedDateEdit>("mke_data_ora")->isEnabled());
+}
+
+} // namespace
