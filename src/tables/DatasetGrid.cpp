@@ -156,8 +156,10 @@ void DatasetGrid::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (m_activation == Activation::ClickOrEnter && enter) {
-        if (currentIndex().isValid())
+        if (currentIndex().isValid()) {
             clickRow(currentIndex().row());
+            emit rowChosenWithEnter();
+        }
         event->accept();
         return;
     }

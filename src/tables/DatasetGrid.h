@@ -35,6 +35,8 @@ public:
 
 signals:
     void rowClicked();
+    // A pick list's row chosen with Enter (after rowClicked).
+    void rowChosenWithEnter();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -49,6 +49,8 @@ void OrarioPage::connectLists()
     connect(tabs->dbg_rud, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_rudCellClick);
     connect(tabs->dbg_str, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_strCellClick);
     connect(tabs->dbg_doc, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_docCellClick);
+    for (DatasetGrid *list : {tabs->dbg_rud, tabs->dbg_str, tabs->dbg_doc})
+        connect(list, &DatasetGrid::rowChosenWithEnter, m_slots, &SlotTable::focusNextPickField);
     connect(tabs->sbt_filtra, &QPushButton::clicked, this, &OrarioPage::sbt_filtraClick);
     connect(tabs->btn_filtri_lim_mat, &QPushButton::clicked, this, &OrarioPage::btn_filtri_lim_matClick);
     for (auto [combo, clear] : {std::pair{tabs->cmb_cerca_doc, tabs->sbt_pul_doc},

@@ -181,6 +181,23 @@ void SlotTable::clearCurrent()
     m_current.reset();
 }
 
+void SlotTable::focusNextPickField()
+{
+    if (!m_current)
+        return;
+    const auto [slot, kind] = *m_current;
+    QLineEdit *next = nullptr;
+    if (field(slot, kind)->text().isEmpty()) // the pick was refused: try again
+        next = field(slot, kind);
+    else if (kind == SlotField::Rud)
+        next = field(slot, SlotField::Str);
+    else if (kind == SlotField::Str && slot < timetable::kSlotCount)
+        next = field(slot + 1, SlotField::Rud);
+    else
+        next = field(slot, kind);
+    next->setFocus(Qt::TabFocusReason);
+}
+
 std::optional<int> SlotTable::currentSlot(SlotField kind) const
 {
     if (m_current && m_current->second == kind)

@@ -32,6 +32,10 @@ public:
     // base colour. None: every field in the base colour.
     void setCurrent(int slot, SlotField kind);
     void clearCurrent();
+    // Moves the keyboard to the field that usually follows the current one
+    // (a slot's room after its distribution, the next slot's distribution
+    // after a room); the field's list opens as when the user enters it.
+    void focusNextPickField();
     // The slot whose field of that kind is current.
     std::optional<int> currentSlot(SlotField kind) const;
     std::optional<std::pair<int, SlotField>> current() const { return m_current; }
