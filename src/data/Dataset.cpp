@@ -51,6 +51,13 @@ void Dataset::open()
     emit currentRowChanged(m_current);
 }
 
+void Dataset::reopen(const QString &sql, const QVariantList &params)
+{
+    close();
+    setSql(sql, params);
+    open();
+}
+
 void Dataset::close()
 {
     if (!m_active && m_rows.columnCount() == 0)

@@ -25,6 +25,8 @@ public:
     // Throws fb::Error; the dataset is then closed.
     void open();
     void close();
+    // close(), setSql(), open() in one call.
+    void reopen(const QString &sql, const QVariantList &params = {});
     bool isActive() const { return m_active; }
 
     int recordCount() const { return m_rows.rowCount(); }

@@ -20,18 +20,9 @@ using timetable::kSlotCount;
 
 namespace {
 
-void reopen(Dataset &list, const timetable::Statement &statement)
+void reopenWith(Dataset &list, const timetable::Statement &statement)
 {
-    list.close();
-    list.setSql(statement.sql, statement.params);
-    list.open();
-}
-
-void reopen(Dataset &list, const QString &sql)
-{
-    list.close();
-    list.setSql(sql);
-    list.open();
+    list.reopen(statement.sql, statement.params);
 }
 
 // The figure of a trainer, as the program compares it.
@@ -135,7 +126,7 @@ void OrarioPage::elenca(int slot, SlotField kind)
 void OrarioPage::elenca_ripartizioni(int slot)
 {
     SlotListsTabs *tabs = pgc_tab_ora;
-    reopen(dm->t_rud, timetable::distributionList(dm->sql, slotContext(slot), tabs->cmb_cerca_mat->currentText(),
+    reopenWith(dm->t_rud, timetable::distributionList(dm->sql, slotContext(slot), tabs->cmb_cerca_mat->currentText(),
                                                   tabs->cmb_cerca_doc->currentText()));
     const fb::Rows &rows = dm->t_rud.rows();
     QList<QPair<int, int>> widths;
@@ -152,21 +143,21 @@ void OrarioPage::elenca_ripartizioni(int slot)
 
 void OrarioPage::elenca_strutture(int slot)
 {
-    reopen(dm->t_str, timetable::roomList(dm->sql, slotContext(slot)));
+    reopenWith(dm->t_str, timetable::roomList(dm->sql, slotContext(slot)));
     if (ultima_struttura_scelta)
         dm->t_str.locate(QStringLiteral("id"), QVariant(ultima_struttura_scelta));
 }
 
 void OrarioPage::elenca_tutor(int slot)
 {
-    reopen(dm->t_doc, timetable::tutorList(dm->sql, slotContext(slot)));
+    reopenWith(dm->t_doc, timetable::tutorList(dm->sql, slotContext(slot)));
     if (ultimo_tutor_scelto)
         dm->t_doc.locate(QStringLiteral("id"), QVariant(ultimo_tutor_scelto));
 }
 
 void OrarioPage::elenca_codocenti(int slot)
 {
-    reopen(dm->t_doc, timetable::coTeacherList(dm->sql, slotContext(slot)));
+    reopenWith(dm->t_doc, timetable::coTeacherList(dm->sql, slotContext(slot)));
 }
 
 void OrarioPage::focusList()
@@ -212,7 +203,7 @@ void OrarioPage::dbg_rudCellClick()
     // From now on course and date stay as they are until "Pulisci" or the save.
     setEditingLocked(true);
     ultima_rud_scelta = id;
-    reopen(dm->t_doc, dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+    dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
 
     if (const std::optional<int> n = m_slots->currentSlot(SlotField::Rud)) {
         timetable::Slot &slot = m_day.hourSlots[*n - 1];
@@ -249,7 +240,7 @@ void OrarioPage::dbg_strCellClick()
         return;
     const qint64 id = str.field(QStringLiteral("id")).toLongLong();
     const QString sigla = str.text(QStringLiteral("Sigla"));
-    reopen(dm->t_occ, {dm->sql.sql_occ + QStringLiteral(" AND id_lab=? ORDER BY struttura, ng"), {id}});
+    dm->t_occ.reopen(dm->sql.sql_occ + QStringLiteral(" AND id_lab=? ORDER BY struttura, ng"), {id});
     dm->t_occ.last();
     if (dm->t_occ.hasField(QStringLiteral("Struttura")))
         pgc_tab_ora->dbg_occ_str->setColumnWidths({{dm->t_occ.rows().columnIndex(QStringLiteral("Struttura")), 150}});
@@ -311,7 +302,7 @@ void OrarioPage::dbg_docCellClick()
 void OrarioPage::mostraLezioni(qint64 trainerId, const QString &cognome, const QString &nome)
 {
     const QDate date = parseDate(mke_data_ora->text());
-    reopen(dm->t_ora_temp, timetable::trainerLessons(dm->sql, trainerId, date));
+    reopenWith(dm->t_ora_temp, timetable::trainerLessons(dm->sql, trainerId, date));
     dm->t_ora_temp.last();
     imposta_larghezze_ora();
     QString caption = QStringLiteral("Elenco di tutte le occupazioni del docente ") + cognome.toUpper()
@@ -348,7 +339,7 @@ void OrarioPage::sbt_filtraClick()
 
 void OrarioPage::btn_filtri_lim_matClick()
 {
-    reopen(dm->t_doc, dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+    dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
 }
 
 void OrarioPage::rileggiElenchi()

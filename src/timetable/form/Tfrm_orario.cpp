@@ -22,13 +22,6 @@ QWidget *laterPage(const QString &name, QWidget *parent)
     return page;
 }
 
-void reopen(Dataset &list, const QString &sql)
-{
-    list.close();
-    list.setSql(sql);
-    list.open();
-}
-
 } // namespace
 
 Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
@@ -65,7 +58,7 @@ void Tfrm_orario::showEvent(QShowEvent *event)
 void Tfrm_orario::prepara_orario()
 {
     Dataset &ente = dm->t_ente;
-    reopen(ente, QStringLiteral("select * from f01ente"));
+    ente.reopen(QStringLiteral("select * from f01ente"));
     QStringList times;
     for (int n = 1; n <= 12; ++n)
         times << (ente.isEmpty() ? QString() : ente.text(QStringLiteral("ora") + QString::number(n)));
@@ -74,23 +67,23 @@ void Tfrm_orario::prepara_orario()
     m_ora->impostaOrari(times, hourWidth);
 
     dm->imposta_sql_comuni();
-    reopen(dm->t_ora, dm->sql.sql_ora + QStringLiteral(" ORDER BY data"));
+    dm->t_ora.reopen(dm->sql.sql_ora + QStringLiteral(" ORDER BY data"));
     dm->t_ora.last();
     m_ora->imposta_larghezze_ora();
-    reopen(dm->t_rud, dm->sql.sql_rud + QStringLiteral(" order by corso, sigla_modulo, nud"));
-    reopen(dm->t_cor, dm->sql.sql_cor2);
-    reopen(dm->t_doc, dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
+    dm->t_rud.reopen(dm->sql.sql_rud + QStringLiteral(" order by corso, sigla_modulo, nud"));
+    dm->t_cor.reopen(dm->sql.sql_cor2);
+    dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
     QStringList docenti;
     for (int r = 0; r < dm->t_doc.recordCount(); ++r)
         docenti << dm->t_doc.rows().value(r, QStringLiteral("Cognome")).toString() + QLatin1Char(' ')
                        + dm->t_doc.rows().value(r, QStringLiteral("Nome")).toString();
-    reopen(dm->t_mat, dm->sql.sql_mat + QStringLiteral("ORDER BY Sigla"));
+    dm->t_mat.reopen(dm->sql.sql_mat + QStringLiteral("ORDER BY Sigla"));
     QStringList materie;
     for (int r = 0; r < dm->t_mat.recordCount(); ++r)
         materie << dm->t_mat.rows().value(r, QStringLiteral("Sigla")).toString();
     dm->t_mat.close();
     m_ora->riempiRicerche(docenti, materie);
-    reopen(dm->t_str, dm->sql.sql_str + QStringLiteral(" ORDER BY Sigla"));
-    reopen(dm->t_note, frm_tabelle->page<NotePage>()->listText());
-    reopen(dm->t_age, frm_tabelle->page<AgenziePage>()->listText());
+    dm->t_str.reopen(dm->sql.sql_str + QStringLiteral(" ORDER BY Sigla"));
+    dm->t_note.reopen(frm_tabelle->page<NotePage>()->listText());
+    dm->t_age.reopen(frm_tabelle->page<AgenziePage>()->listText());
 }
