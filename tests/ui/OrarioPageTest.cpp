@@ -225,6 +225,16 @@ TEST_F(OrarioPageTest, TheDateMustBeARealSchoolDayOfTheCourse)
     }
     EXPECT_EQ(w<QLabel>("lbl_gg_data")->text(), QStringLiteral("..."));
 
+    // A day the course already has: only a warning here (the save refuses it).
+    dm->query.run("insert into f20orario (data, giorno, id_cor) values (?, 'lunedì', ?)", {kLunedi, c1});
+    dm->query.close();
+    dm->t_ora.reopen(dm->t_ora.sql());
+    digitaData(kLunedi);
+    EXPECT_EQ(date(), QStringLiteral("14/09/2026"));
+    EXPECT_FALSE(w<QLabel>("lbl_test_data")->isHidden());
+    digitaData(QStringLiteral("15/09/2026"));
+    EXPECT_TRUE(w<QLabel>("lbl_test_data")->isHidden());
+
     w<QToolButton>("sbt_pul_cor_ora")->click();
     dialogs.clear();
     digitaData(kLunedi);
