@@ -57,6 +57,11 @@ struct Slot {
     }
 };
 
+// Qt's headers define "slots" as a keyword macro, which would swallow the
+// member's name: it is declared and reached here with the macro set aside.
+// Code elsewhere reaches the slots through slot(n).
+#pragma push_macro("slots")
+#undef slots
 struct Day {
     Id courseId;
     QString courseCode;  // sigla of the course, as shown
@@ -66,6 +71,10 @@ struct Day {
     std::array<Slot, kSlotCount> slots;
 
     bool isNew() const { return !dayId.has_value(); }
+    // Slot n, numbered 1 to 12.
+    Slot &slot(int n) { return slots.at(std::size_t(n - 1)); }
+    const Slot &slot(int n) const { return slots.at(std::size_t(n - 1)); }
 };
+#pragma pop_macro("slots")
 
 } // namespace timetable
