@@ -1,5 +1,6 @@
 #include "DayChecks.h"
 
+#include "DayClashes.h"
 #include "DayRow.h"
 #include "WriteTransaction.h"
 
@@ -44,12 +45,11 @@ QString requiredDataNotice(const Day &day)
     return {};
 }
 
-QString duplicateDateNotice(WriteTransaction &read, const Day &day)
+QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day)
 {
-    const fb::Rows rows = read.select(QStringLiteral("select id from f20orario WHERE data=? AND id_cor=?"),
-                                      {day.date, bindId(day.courseId)});
-    for (int r = 0; r < rows.rowCount(); ++r)
-        if (idOf(rows.value(r, 0)) != day.dayId)
+    for (int r = 0; r < sameDate.rowCount(); ++r)
+        if (idOf(sameDate.value(r, QStringLiteral("id_cor"))) == day.courseId
+            && idOf(sameDate.value(r, QStringLiteral("id"))) != day.dayId)
             return kDuplicateDate;
     return {};
 }
@@ -82,7 +82,7 @@ QString checkDay(Tdm &dm, const Day &day)
         return notice;
     // Reads only: leaving the scope rolls the transaction back.
     WriteTransaction read(dm);
-    notice = duplicateDateNotice(read, day);
+    notice = duplicateDateNotice(daysOn(read, day.date), day);
     if (!notice.isEmpty())
         return notice;
     const SlotDistributions before = loadedIn(day);

@@ -3,6 +3,7 @@
 // that refuses the day (shown as kind "OK"), or an empty text.
 
 #include "DayCounters.h"
+#include "Rows.h"
 #include "Distributions.h"
 #include "TimetableDay.h"
 
@@ -23,8 +24,8 @@ inline const QString kOverPlanHeading =
 // Course, date, the first ten times, at least one distribution and one
 // room; then every slot complete (distribution and room) or empty.
 QString requiredDataNotice(const Day &day);
-// Another row of the same course for the same date.
-QString duplicateDateNotice(WriteTransaction &read, const Day &day);
+// Another row of the same course among the days of the date (daysOn).
+QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day);
 // The planned hours of every placed distribution, counting the slots of
 // the day (before: the distributions the day held, already counted in
 // the assigned hours). One report line per slot over plan.

@@ -31,20 +31,26 @@ QString columnsOfRoles()
 
 } // namespace
 
-QString clashNotice(WriteTransaction &read, const Day &day)
+fb::Rows daysOn(WriteTransaction &read, const QDate &date)
 {
-    static const QString sql = QStringLiteral("select f12corsi.sigla_cso, ") + columnsOfRoles()
-        + QStringLiteral(" from f20orario LEFT JOIN f12corsi ON f20orario.id_cor=f12corsi.id "
-                         "WHERE f20orario.data=? AND f20orario.id_cor<>?");
-    const fb::Rows others = read.select(sql, {day.date, bindId(day.courseId)});
+    static const QString sql = QStringLiteral("select f20orario.id, f20orario.id_cor, f12corsi.sigla_cso, ")
+        + columnsOfRoles()
+        + QStringLiteral(" from f20orario LEFT JOIN f12corsi ON f20orario.id_cor=f12corsi.id WHERE f20orario.data=?");
+    return read.select(sql, {date});
+}
+
+QString clashNotice(const fb::Rows &sameDate, const Day &day)
+{
     QStringList lines;
     for (int n = 1; n <= kSlotCount; ++n) {
         const Slot &slot = day.slot(n);
-        for (int r = 0; r < others.rowCount(); ++r) {
-            const QString course = others.value(r, QStringLiteral("sigla_cso")).toString();
+        for (int r = 0; r < sameDate.rowCount(); ++r) {
+            if (idOf(sameDate.value(r, QStringLiteral("id_cor"))) == day.courseId)
+                continue;
+            const QString course = sameDate.value(r, QStringLiteral("sigla_cso")).toString();
             for (const Role &role : kRoles) {
                 const Id mine = slot.*role.member;
-                if (mine && idOf(others.value(r, slotColumn(n, QLatin1String(role.suffix)))) == mine)
+                if (mine && idOf(sameDate.value(r, slotColumn(n, QLatin1String(role.suffix)))) == mine)
                     lines << QString::fromUtf8(role.line).arg(n).arg(course);
             }
         }

@@ -51,9 +51,10 @@ qint64 writeRow(WriteTransaction &write, const Day &day)
 QString checkAgain(WriteTransaction &write, const Day &day, const SlotDistributions &before,
                    const Distributions &known)
 {
-    QString notice = duplicateDateNotice(write, day);
+    const fb::Rows sameDate = daysOn(write, day.date);
+    QString notice = duplicateDateNotice(sameDate, day);
     if (notice.isEmpty())
-        notice = clashNotice(write, day);
+        notice = clashNotice(sameDate, day);
     if (notice.isEmpty())
         notice = plannedHoursNotice(day, before, known);
     return notice;
