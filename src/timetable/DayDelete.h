@@ -10,8 +10,6 @@ class Tdm;
 namespace timetable {
 
 inline const QString kNoDayToDelete = QStringLiteral("Selezionare prima l'orario da eliminare!");
-inline const QString kDayGoneOnDelete =
-    QStringLiteral("Il giorno che si vuole eliminare non è più presente in archivio!");
 
 // "Elimina" after the user confirmed: ends lock 1, takes the day's row,
 // deletes it and gives back one hour per slot to the distributions stored

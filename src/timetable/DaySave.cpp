@@ -4,8 +4,6 @@
 #include "DayCounters.h"
 #include "DayRow.h"
 #include "DayWrite.h"
-#include "FbError.h"
-#include "Tdm.h"
 #include "WriteTransaction.h"
 
 namespace timetable {
@@ -69,37 +67,18 @@ Outcome saveDay(Tdm &dm, const Day &day)
         notice = tooLongNotice(day);
     if (!notice.isEmpty())
         return Outcome::refused(notice);
-
-    dm.fine_blocco(QStringLiteral("1"));
-    try {
-        WriteTransaction write(dm);
-        if (!day.isNew() && !write.take(QStringLiteral("f20orario"), *day.dayId))
-            return Outcome::locked();
-        if (!takeTimetableTurn(write))
-            return Outcome::failed(kTimetableBusy);
-
-        // The hours the row holds now are the ones to give back.
-        SlotDistributions before;
-        if (!day.isNew()) {
-            const auto stored = storedIn(write, *day.dayId);
-            if (!stored)
-                return Outcome::refused(kDayGoneOnSave);
-            before = *stored;
-        }
+    return writeUnderLock(dm, day, [&day](WriteTransaction &write, const SlotDistributions &before) {
         const SlotDistributions after = placedIn(day);
         const Distributions known = readDistributions(write, distributionsOf(after, before));
-        notice = checkAgain(write, day, before, known);
+        const QString notice = checkAgain(write, day, before, known);
         if (!notice.isEmpty())
             return Outcome::refused(notice);
-
         const qint64 id = writeRow(write, day);
         if (const auto held = applyCounterChanges(write, netChanges(before, after)))
             return Outcome::failed(heldDistributionReason(*held, known));
         write.commit();
         return Outcome::done(id);
-    } catch (const fb::Error &e) {
-        return outcomeOf(e);
-    }
+    });
 }
 
 } // namespace timetable

@@ -10,14 +10,12 @@ class Tdm;
 
 namespace timetable {
 
-inline const QString kDayGoneOnSave =
-    QStringLiteral("Il giorno che si vuole salvare non è più presente in archivio!");
-
 // Everything after the user confirmed the save: ends lock 1, takes the
 // day's row again, then checks again what other workstations may have
 // changed (duplicate date, double bookings, planned hours on the current
 // counters) and writes the row and the net counter change of each
-// distribution. Commits whole or writes nothing.
+// distribution. Commits whole or writes nothing; an opened day that is not
+// written stays locked by this workstation, as before.
 Outcome saveDay(Tdm &dm, const Day &day);
 
 } // namespace timetable

@@ -2,6 +2,7 @@
 
 #include "DayChecks.h"
 #include "FbError.h"
+#include "Tdm.h"
 #include "WriteTransaction.h"
 
 #include <QElapsedTimer>
@@ -25,6 +26,43 @@ bool takeTimetableTurn(WriteTransaction &write)
         }
         QThread::msleep(10);
     }
+}
+
+namespace {
+
+Outcome writeInTransaction(Tdm &dm, const Day &day,
+                           const std::function<Outcome(WriteTransaction &, const SlotDistributions &)> &write)
+{
+    try {
+        WriteTransaction transaction(dm);
+        if (!day.isNew() && !transaction.take(QStringLiteral("f20orario"), *day.dayId))
+            return Outcome::locked();
+        if (!takeTimetableTurn(transaction))
+            return Outcome::failed(kTimetableBusy);
+        SlotDistributions stored;
+        if (!day.isNew()) {
+            const auto row = storedIn(transaction, *day.dayId);
+            if (!row)
+                return Outcome::refused(kDayGone);
+            stored = *row;
+        }
+        return write(transaction, stored);
+    } catch (const fb::Error &e) {
+        return outcomeOf(e);
+    }
+}
+
+} // namespace
+
+Outcome writeUnderLock(Tdm &dm, const Day &day,
+                       const std::function<Outcome(WriteTransaction &, const SlotDistributions &stored)> &write)
+{
+    dm.fine_blocco(QStringLiteral("1"));
+    const Outcome outcome = writeInTransaction(dm, day, write);
+    if (outcome.kind != Outcome::Kind::Done && outcome.kind != Outcome::Kind::Locked && !day.isNew()
+        && dm.connected())
+        dm.blocca(1, QStringLiteral("f20orario"), *day.dayId);
+    return outcome;
 }
 
 Outcome outcomeOf(const fb::Error &error)

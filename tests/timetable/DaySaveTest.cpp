@@ -330,6 +330,7 @@ TEST_F(DaySaveTest, AFailureAtTheCountersWritesNothing)
     Outcome outcome = saveDay(*module, opened);
     EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
     EXPECT_EQ(outcome.message, held);
+    EXPECT_TRUE(module->bloccato(1)); // the day stays this workstation's, as before the save
     EXPECT_EQ(openDay(*module, id).slot(1).id_rud, Id(school.a.id));
     EXPECT_EQ(openDay(*module, id).slot(2).id_rud, Id());
 
@@ -379,7 +380,7 @@ TEST_F(DaySaveTest, DeleteGivesBackTheHoursStoredInTheRow)
 
     const Outcome again = deleteDay(*module, opened);
     EXPECT_EQ(again.kind, Outcome::Kind::Refused);
-    EXPECT_EQ(again.message, kDayGoneOnDelete);
+    EXPECT_EQ(again.message, kDayGone);
     EXPECT_EQ(deleteDay(*module, newDay(school.oss1, monday)).message, kNoDayToDelete);
 }
 
