@@ -16,11 +16,8 @@ bool blank(const QString &text)
 // "Ora 3) [2 - M1] : Ore previste 10   -   Ore assegnate 9"
 QString reportLine(int slot, const Distribution &d)
 {
-    return QStringLiteral("Ora %1) [%2 - %3] : Ore previste %4   -   Ore assegnate %5")
-        .arg(slot)
-        .arg(d.nud, d.siglaModulo)
-        .arg(d.hprev)
-        .arg(d.hassegn);
+    return QStringLiteral("Ora %1) %2 : Ore previste %3   -   Ore assegnate %4")
+        .arg(QString::number(slot), d.label(), QString::number(d.hprev), QString::number(d.hassegn));
 }
 
 } // namespace

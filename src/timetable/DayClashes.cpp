@@ -51,7 +51,7 @@ QString clashNotice(const fb::Rows &sameDate, const Day &day)
             for (const Role &role : kRoles) {
                 const Id mine = slot.*role.member;
                 if (mine && idOf(sameDate.value(r, slotColumn(n, QLatin1String(role.suffix)))) == mine)
-                    lines << QString::fromUtf8(role.line).arg(n).arg(course);
+                    lines << QString::fromUtf8(role.line).arg(QString::number(n), course);
             }
         }
     }

@@ -64,7 +64,8 @@ QString overPlanLine(int slot, const QString &nud, int planned, int assigned)
 } // namespace
 
 // Every save moves each distribution's assigned hours by the slots it
-// gained or lost, whatever the day held before.
+// gained or lost, whatever the day held before; the remaining hours follow
+// (the server computes them from the row as it was before the statement).
 TEST_F(DaySaveTest, CountersFollowTheSlots)
 {
     struct Case {
