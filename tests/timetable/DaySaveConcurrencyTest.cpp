@@ -5,12 +5,14 @@
 #include "DayClashes.h"
 #include "DayChecks.h"
 #include "DaySave.h"
+#include "DayWrite.h"
 #include "DaySaveRows.h"
 #include "SchemaScript.h"
 #include "TempDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -180,6 +182,40 @@ TEST_P(DaySaveConcurrencyTest, AnOpenDayIsLocked)
     EXPECT_EQ(openDay(*first, *saved.dayId).slot(1).id_rud, Id(school.a.id));
     other->fine_blocco(QStringLiteral("1"));
     EXPECT_EQ(saveDay(*first, opened).kind, Outcome::Kind::Done);
+}
+
+// A write of days waits its turn for a short while: it goes on when the
+// other write ends, and gives up, writing nothing, when it does not.
+TEST_P(DaySaveConcurrencyTest, AWriteWaitsItsTurnBriefly)
+{
+    auto other = workstation();
+    auto holdTheTurn = [&] {
+        other->query.close();
+        other->query.start();
+        other->query.setSql(QStringLiteral("UPDATE f01ente SET larghezza_ora=larghezza_ora"));
+        other->query.execute();
+    };
+    Day day = newDay(school.oss1, monday);
+    place(day, 1, school.a, school.roomA1);
+
+    holdTheTurn();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other->query.rollback();
+    });
+    const Outcome waited = saveDay(*first, day);
+    release.join();
+    EXPECT_EQ(waited.kind, Outcome::Kind::Done) << waited.message.toStdString();
+
+    holdTheTurn();
+    Day next = newDay(school.oss1, monday.addDays(1));
+    place(next, 1, school.a, school.roomA1);
+    const Outcome busy = saveDay(*first, next);
+    other->query.rollback();
+    EXPECT_EQ(busy.kind, Outcome::Kind::Failed);
+    EXPECT_EQ(busy.message, kOperationFailed + kTimetableBusy);
+    EXPECT_EQ(dayCount(*first), 1);
+    EXPECT_EQ(counters(*first, school.a.id).hassegn, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DaySaveConcurrencyTest, ::testing::Values(Engine::Embedded, Engine::Server),
