@@ -2,6 +2,7 @@
 
 #include "DayClashes.h"
 #include "DayRow.h"
+#include "PlanningRules.h"
 #include "WriteTransaction.h"
 
 namespace timetable {
@@ -64,7 +65,7 @@ QString plannedHoursNotice(const Day &day, const SlotDistributions &before, cons
             return QStringLiteral("Ora %1: la ripartizione assegnata non è più presente in archivio!").arg(i + 1);
         const int piu = slotsHolding(after, id);
         const int meno = slotsHolding(before, id);
-        if (it->hprev - (piu - meno + it->hassegn) < 0)
+        if (planning::remainingHours(int(it->hprev), int(it->hassegn) + piu - meno) < 0)
             lines << reportLine(i + 1, *it);
     }
     return lines.isEmpty() ? QString() : kOverPlanHeading + lines.join(QLatin1Char('\r'));
