@@ -98,27 +98,42 @@ protected:
 
 } // namespace
 
-// Two courses booking the same room at the same hour: whatever the timing,
-// exactly one of them gets it.
+// Two workstations saving days that cannot both stand, at the same moment:
+// whatever the timing, exactly one of them is saved.
 TEST_P(DaySaveConcurrencyTest, ClashingSavesExactlyOneSucceeds)
 {
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
-        const QDate date = monday.addDays(round);
-        Day ours = newDay(school.oss1, date);
-        place(ours, 1, school.b, school.roomA1);
-        Day theirs = newDay(school.oss2, date);
-        place(theirs, 1, school.c, school.roomA1);
-        const std::vector<Outcome> outcomes = saveAtOnce({ours, theirs});
-        EXPECT_EQ(done(outcomes), 1);
-        for (const Outcome &o : outcomes) {
-            if (o.kind != Outcome::Kind::Done) {
-                EXPECT_EQ(o.kind, Outcome::Kind::Refused);
-                EXPECT_TRUE(o.message.startsWith(kClashHeading)) << o.message.toStdString();
+    struct Case {
+        const char *name;
+        const Named *theirCourse;
+        const Rud *theirs;
+        QString refusal; // how the other save is refused
+    };
+    const Case cases[] = {
+        {"the same room and teacher in two courses", &school.oss2, &school.c, kClashHeading},
+        {"the same course and date twice", &school.oss1, &school.a, kDuplicateDate},
+    };
+    int offset = 0;
+    for (const Case &c : cases) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(c.name);
+            const QDate date = monday.addDays(offset++);
+            Day ours = newDay(school.oss1, date);
+            place(ours, 1, school.b, school.roomA1);
+            Day theirs = newDay(*c.theirCourse, date);
+            place(theirs, 1, *c.theirs, school.roomA1);
+            const std::vector<Outcome> outcomes = saveAtOnce({ours, theirs});
+            EXPECT_EQ(done(outcomes), 1);
+            for (const Outcome &o : outcomes) {
+                if (o.kind != Outcome::Kind::Done) {
+                    EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+                    EXPECT_TRUE(o.message.startsWith(c.refusal)) << o.message.toStdString();
+                }
             }
         }
     }
-    EXPECT_EQ(dayCount(*first), 5);
+    EXPECT_EQ(dayCount(*first), offset);
+    for (const Rud *rud : {&school.a, &school.b, &school.c})
+        EXPECT_EQ(counters(*first, rud->id).hassegn, slotsHolding(*first, rud->id));
 }
 
 // Two days taking the last hour of one distribution: one gets it, the
