@@ -63,9 +63,13 @@ struct Day {
     QDate date;          // invalid: no date
     QString weekday;     // Italian lower-case name of the date's weekday
     Id dayId;            // the open day's row; none for a new day
+    // (Not "slots": Qt's headers make that word a keyword.)
     std::array<Slot, kSlotCount> hourSlots;
 
     bool isNew() const { return !dayId.has_value(); }
+    // Slot n, numbered 1 to 12.
+    Slot &slot(int n) { return hourSlots.at(std::size_t(n - 1)); }
+    const Slot &slot(int n) const { return hourSlots.at(std::size_t(n - 1)); }
 };
 
 } // namespace timetable

@@ -6,16 +6,10 @@
 #include <QStringList>
 #include <QVariantList>
 class Tdm;
+#include "DayChecks.h"
+#include "DayDelete.h"
+#include "DaySave.h"
 namespace timetable {
-struct Outcome {
-    enum class Kind { Done, Refused, Locked, Failed };
-    Kind kind = Kind::Done;
-    QString message;
-    Id dayId;
-};
-QString checkDay(Tdm &dm, const Day &day);
-Outcome saveDay(Tdm &dm, const Day &day);
-Outcome deleteDay(Tdm &dm, const Day &day);
 
 struct SlotContext { qint64 courseId; QDate date; QString weekday; int slot; };
 struct Statement { QString sql; QVariantList params; };

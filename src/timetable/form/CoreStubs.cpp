@@ -6,66 +6,6 @@
 #include "FbError.h"
 #include <QMap>
 namespace timetable {
-QString checkDay(Tdm &, const Day &day)
-{
-    if (day.courseCode.isEmpty() || !day.date.isValid())
-        return QStringLiteral("Dati obbligatori mancanti!");
-    return {};
-}
-Outcome saveDay(Tdm &dm, const Day &day)
-{
-    dm.fine_blocco(QStringLiteral("1"));
-    try {
-        WriteTransaction w(dm);
-        Id id = day.dayId;
-        if (!id) {
-            fb::Rows r = w.select(QStringLiteral("INSERT INTO f20orario (data) VALUES (?) RETURNING id"), {day.date});
-            id = r.value(0, 0).toLongLong();
-        }
-        QString set = QStringLiteral("UPDATE f20orario SET data=?, giorno=?, id_cor=?, cr=?");
-        QVariantList p{day.date, day.weekday, bindId(day.courseId), QStringLiteral("\r\n")};
-        for (int n = 1; n <= kSlotCount; ++n) {
-            const Slot &s = day.hourSlots[n - 1];
-            auto add = [&](const QString &suffix, const QVariant &v) { set += QStringLiteral(", ") + slotColumn(n, suffix) + QStringLiteral("=?"); p << v; };
-            add(QStringLiteral("ora"), s.ora);
-            add(QStringLiteral("id_mod"), bindId(s.id_mod));
-            add(QStringLiteral("id_rud"), bindId(s.id_rud)); add(QStringLiteral("de_rud"), s.rud);
-            add(QStringLiteral("id_doc"), bindId(s.id_doc)); add(QStringLiteral("de_doc"), s.doc);
-            add(QStringLiteral("id_mat"), bindId(s.id_mat)); add(QStringLiteral("de_mat"), s.mat);
-            add(QStringLiteral("id_str"), bindId(s.id_str)); add(QStringLiteral("de_str"), s.str);
-            add(QStringLiteral("id_tut"), bindId(s.id_tut)); add(QStringLiteral("de_tut"), s.tut);
-            add(QStringLiteral("id_codoc"), bindId(s.id_codoc)); add(QStringLiteral("de_codoc"), s.codoc);
-        }
-        p << *id;
-        w.execute(set + QStringLiteral(" WHERE id=?"), p);
-        QMap<qint64, int> delta;
-        for (const Slot &s : day.hourSlots) {
-            if (s.id_rud) ++delta[*s.id_rud];
-            if (!day.isNew() && s.id_rud_caricato) --delta[*s.id_rud_caricato];
-        }
-        for (auto it = delta.begin(); it != delta.end(); ++it)
-            w.execute(QStringLiteral("UPDATE f13rip_ud SET hassegn=hassegn+?, hresto=hprev-(hassegn+?) WHERE id=?"), {it.value(), it.value(), it.key()});
-        w.commit();
-        return {Outcome::Kind::Done, {}, id};
-    } catch (const fb::Error &e) {
-        return {Outcome::Kind::Failed, QStringLiteral("Operazione non effettuabile!\r") + QString::fromUtf8(e.what()), {}};
-    }
-}
-Outcome deleteDay(Tdm &dm, const Day &day)
-{
-    dm.fine_blocco(QStringLiteral("1"));
-    try {
-        WriteTransaction w(dm);
-        w.execute(QStringLiteral("DELETE FROM f20orario WHERE id=?"), {bindId(day.dayId)});
-        for (const Slot &s : day.hourSlots)
-            if (s.id_rud_caricato)
-                w.execute(QStringLiteral("UPDATE f13rip_ud SET hassegn=hassegn-1, hresto=hprev-(hassegn-1) WHERE id=?"), {*s.id_rud_caricato});
-        w.commit();
-        return {};
-    } catch (const fb::Error &e) {
-        return {Outcome::Kind::Failed, QStringLiteral("Operazione non effettuabile!\r") + QString::fromUtf8(e.what()), {}};
-    }
-}
 Statement distributionList(const SharedQueries &sql, const SlotContext &c, const QString &, const QString &)
 {
     const QString h = slotName(c.slot);

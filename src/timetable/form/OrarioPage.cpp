@@ -455,7 +455,7 @@ void OrarioPage::dbg_oraClickCell()
         // Days saved before the last two slots existed keep the course's times there.
         if (n <= timetable::kRequiredTimes || !time.isNull())
             m_slots->setTime(n, ora.text(slotColumn(n, QStringLiteral("ora"))));
-        timetable::Slot &slot = m_day.hourSlots[n - 1];
+        timetable::Slot &slot = m_day.slot(n);
         slot.rud = textOf(ora, slotColumn(n, QStringLiteral("de_rud")));
         slot.mat = textOf(ora, slotColumn(n, QStringLiteral("de_mat")));
         slot.doc = textOf(ora, slotColumn(n, QStringLiteral("de_doc")));
@@ -493,7 +493,7 @@ void OrarioPage::btn_pul_oraClick()
     m_day.weekday.clear();
     sbt_pul_cor_oraClick();
     for (int n = 1; n <= kSlotCount; ++n) {
-        timetable::Slot &slot = m_day.hourSlots[n - 1];
+        timetable::Slot &slot = m_day.slot(n);
         slot.empty();
         slot.id_rud_caricato.reset();
         showSlot(n);
@@ -505,13 +505,13 @@ void OrarioPage::btn_pul_oraClick()
 
 void OrarioPage::svuotaOra(int slot)
 {
-    m_day.hourSlots[slot - 1].empty();
+    m_day.slot(slot).empty();
     showSlot(slot);
 }
 
 void OrarioPage::showSlot(int slot)
 {
-    m_slots->showSlot(slot, m_day.hourSlots[slot - 1]);
+    m_slots->showSlot(slot, m_day.slot(slot));
 }
 
 void OrarioPage::setEditingLocked(bool locked)
@@ -533,6 +533,6 @@ timetable::Day OrarioPage::giornata() const
     day.weekday = day.date.isValid() ? giorno_settimana(day.date) : QString();
     day.courseCode = edt_sigla_cso_ora->text();
     for (int n = 1; n <= kSlotCount; ++n)
-        day.hourSlots[n - 1].ora = m_slots->time(n);
+        day.slot(n).ora = m_slots->time(n);
     return day;
 }

@@ -206,7 +206,7 @@ void OrarioPage::dbg_rudCellClick()
     dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
 
     if (const std::optional<int> n = m_slots->currentSlot(SlotField::Rud)) {
-        timetable::Slot &slot = m_day.hourSlots[*n - 1];
+        timetable::Slot &slot = m_day.slot(*n);
         slot.id_mod = idMod;
         slot.id_rud = id;
         slot.id_mat = idMat;
@@ -246,7 +246,7 @@ void OrarioPage::dbg_strCellClick()
         pgc_tab_ora->dbg_occ_str->setColumnWidths({{dm->t_occ.rows().columnIndex(QStringLiteral("Struttura")), 150}});
     ultima_struttura_scelta = id;
     if (const std::optional<int> n = m_slots->currentSlot(SlotField::Str)) {
-        timetable::Slot &slot = m_day.hourSlots[*n - 1];
+        timetable::Slot &slot = m_day.slot(*n);
         slot.id_str.reset();
         slot.str.clear();
         showSlot(*n);
@@ -283,7 +283,7 @@ void OrarioPage::dbg_docCellClick()
         const std::optional<int> n = m_slots->currentSlot(pick.field);
         if (!n)
             continue;
-        timetable::Slot &slot = m_day.hourSlots[*n - 1];
+        timetable::Slot &slot = m_day.slot(*n);
         timetable::Id &slotId = pick.field == SlotField::Tut ? slot.id_tut : slot.id_codoc;
         QString &slotText = pick.field == SlotField::Tut ? slot.tut : slot.codoc;
         slotId.reset();
@@ -316,8 +316,8 @@ void OrarioPage::mostraLezioni(qint64 trainerId, const QString &cognome, const Q
 void OrarioPage::Label40Click()
 {
     if (const std::optional<int> n = m_slots->currentSlot(SlotField::Tut)) {
-        m_day.hourSlots[*n - 1].id_tut.reset();
-        m_day.hourSlots[*n - 1].tut.clear();
+        m_day.slot(*n).id_tut.reset();
+        m_day.slot(*n).tut.clear();
         showSlot(*n);
     }
 }
@@ -325,8 +325,8 @@ void OrarioPage::Label40Click()
 void OrarioPage::Label41Click()
 {
     if (const std::optional<int> n = m_slots->currentSlot(SlotField::Codoc)) {
-        m_day.hourSlots[*n - 1].id_codoc.reset();
-        m_day.hourSlots[*n - 1].codoc.clear();
+        m_day.slot(*n).id_codoc.reset();
+        m_day.slot(*n).codoc.clear();
         showSlot(*n);
     }
 }

@@ -40,13 +40,8 @@ void OrarioPage::btn_salva_oraClick()
     }
     if (dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
         return;
-    if (!riuscito(timetable::saveDay(*dm, day))) {
-        // The day stays on screen as it was, still held by this workstation
-        // when it can be (the save ended the lock to write).
-        if (day.dayId)
-            dm->blocca(1, QStringLiteral("f20orario"), QVariant(*day.dayId));
-        return;
-    }
+    if (!riuscito(timetable::saveDay(*dm, day)))
+        return; // the day stays on screen as it was, still held by this workstation
     dm->t_ora.close();
     dm->t_ora.open();
     dm->t_ora.last();
@@ -61,7 +56,7 @@ void OrarioPage::btn_salva_oraClick()
 void OrarioPage::btn_del_occClick()
 {
     if (m_day.isNew()) {
-        dm->messaggio(QStringLiteral("Selezionare prima l'orario da eliminare!"));
+        dm->messaggio(timetable::kNoDayToDelete);
         return;
     }
     if (dm->chiedi(QStringLiteral("Confermi ELIMINAZIONE?"), DefaultAnswer::No) == QLatin1String("N"))

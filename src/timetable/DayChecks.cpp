@@ -1,0 +1,90 @@
+#include "DayChecks.h"
+
+#include "DayClashes.h"
+#include "DayRow.h"
+#include "PlanningRules.h"
+#include "WriteTransaction.h"
+
+namespace timetable {
+
+namespace {
+
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// "Ora 3) [2 - M1] : Ore previste 10   -   Ore assegnate 9"
+QString reportLine(int slot, const Distribution &d)
+{
+    return QStringLiteral("Ora %1) %2 : Ore previste %3   -   Ore assegnate %4")
+        .arg(QString::number(slot), d.label(), QString::number(d.hprev), QString::number(d.hassegn));
+}
+
+} // namespace
+
+QString requiredDataNotice(const Day &day)
+{
+    bool anyDistribution = false;
+    bool anyRoom = false;
+    bool timesMissing = false;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Slot &slot = day.slot(i + 1);
+        anyDistribution = anyDistribution || !blank(slot.rud);
+        anyRoom = anyRoom || !blank(slot.str);
+        timesMissing = timesMissing || (i < kRequiredTimes && blank(slot.ora));
+    }
+    if (blank(day.courseCode) || !day.courseId || !day.date.isValid() || timesMissing || !anyDistribution
+        || !anyRoom)
+        return kMissingData;
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (blank(day.slot(n).rud) != blank(day.slot(n).str))
+            return kIncompletePair;
+    return {};
+}
+
+QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day)
+{
+    for (int r = 0; r < sameDate.rowCount(); ++r)
+        if (idOf(sameDate.value(r, QStringLiteral("id_cor"))) == day.courseId
+            && idOf(sameDate.value(r, QStringLiteral("id"))) != day.dayId)
+            return kDuplicateDate;
+    return {};
+}
+
+QString plannedHoursNotice(const Day &day, const SlotDistributions &before, const Distributions &known)
+{
+    const SlotDistributions after = placedIn(day);
+    QStringList lines;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (!after[i])
+            continue;
+        const qint64 id = *after[i];
+        const auto it = known.find(id);
+        if (it == known.end())
+            return QStringLiteral("Ora %1: la ripartizione assegnata non è più presente in archivio!").arg(i + 1);
+        const int piu = slotsHolding(after, id);
+        const int meno = slotsHolding(before, id);
+        if (planning::remainingHours(int(it->hprev), int(it->hassegn) + piu - meno) < 0)
+            lines << reportLine(i + 1, *it);
+    }
+    return lines.isEmpty() ? QString() : kOverPlanHeading + lines.join(QLatin1Char('\r'));
+}
+
+QString checkDay(Tdm &dm, const Day &day)
+{
+    QString notice = requiredDataNotice(day);
+    if (notice.isEmpty())
+        notice = tooLongNotice(day);
+    if (!notice.isEmpty())
+        return notice;
+    // Reads only: leaving the scope rolls the transaction back.
+    WriteTransaction read(dm);
+    notice = duplicateDateNotice(daysOn(read, day.date), day);
+    if (!notice.isEmpty())
+        return notice;
+    const SlotDistributions before = loadedIn(day);
+    return plannedHoursNotice(day, before, readDistributions(read, distributionsOf(placedIn(day))));
+}
+
+} // namespace timetable

@@ -1,0 +1,38 @@
+#pragma once
+// The checks a day passes before it is written. Each returns the notice
+// that refuses the day (shown as kind "OK"), or an empty text.
+
+#include "DayCounters.h"
+#include "Rows.h"
+#include "Distributions.h"
+#include "TimetableDay.h"
+
+#include <QString>
+
+class Tdm;
+class WriteTransaction;
+
+namespace timetable {
+
+inline const QString kMissingData = QStringLiteral("Dati obbligatori mancanti!");
+inline const QString kIncompletePair = QStringLiteral(
+    "Per le ore che si vogliono inserire si devono assegnare sia le Ripartizioni che le Strutture!");
+inline const QString kDuplicateDate = QStringLiteral("La data che si vuole inserire è stata già caricata!");
+inline const QString kOverPlanHeading =
+    QStringLiteral("Le ore che si vogliono registrare sono superiori a quelle previste... Verificare:\r");
+
+// Course, date, the first ten times, at least one distribution and one
+// room; then every slot complete (distribution and room) or empty.
+QString requiredDataNotice(const Day &day);
+// Another row of the same course among the days of the date (daysOn).
+QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day);
+// The planned hours of every placed distribution, counting the slots of
+// the day (before: the distributions the day held, already counted in
+// the assigned hours). One report line per slot over plan.
+QString plannedHoursNotice(const Day &day, const SlotDistributions &before, const Distributions &known);
+
+// The checks that come before the user confirms the save, on committed
+// data: required data, pairs, text lengths, duplicate date, planned hours.
+QString checkDay(Tdm &dm, const Day &day);
+
+} // namespace timetable

@@ -1,0 +1,21 @@
+#pragma once
+// Saving a day: the day's row with its twelve slots and the hour counters
+// of its distributions, in one transaction.
+
+#include "DayChecks.h"
+#include "DayOutcome.h"
+#include "TimetableDay.h"
+
+class Tdm;
+
+namespace timetable {
+
+// Everything after the user confirmed the save: ends lock 1, takes the
+// day's row again, then checks again what other workstations may have
+// changed (duplicate date, double bookings, planned hours on the current
+// counters) and writes the row and the net counter change of each
+// distribution. Commits whole or writes nothing; an opened day that is not
+// written stays locked by this workstation, as before.
+Outcome saveDay(Tdm &dm, const Day &day);
+
+} // namespace timetable

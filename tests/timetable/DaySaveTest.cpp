@@ -1,0 +1,406 @@
+#include "DayChecks.h"
+#include "DayClashes.h"
+#include "DayDelete.h"
+#include "DaySave.h"
+#include "DayWrite.h"
+#include "DataFixture.h"
+#include "DaySaveRows.h"
+#include "FbError.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace timetable;
+using namespace day_rows;
+
+namespace {
+
+class DaySaveTest : public DataFixture {
+protected:
+    DaySaveTest() : school(buildSchool()) {}
+
+    const Rud &rudOf(QChar letter) const { return letter == QLatin1Char('A') ? school.a : school.b; }
+
+    // A day of OSS-1 whose slots hold the distributions named by letters
+    // ("AB.A": A in slots 1 and 4, B in slot 2), each with room A1.
+    Day dayWith(const QString &letters, QDate date) const
+    {
+        Day day = newDay(school.oss1, date);
+        for (int i = 0; i < letters.size(); ++i)
+            if (letters[i] != QLatin1Char('.'))
+                place(day, i + 1, rudOf(letters[i]), school.roomA1);
+        return day;
+    }
+
+    qint64 saved(const Day &day)
+    {
+        const Outcome outcome = saveDay(*module, day);
+        EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome.message.toStdString();
+        return outcome.dayId.value_or(0);
+    }
+
+    void expectCountersMatchTheSlots()
+    {
+        for (const Rud *rud : {&school.a, &school.b, &school.c}) {
+            const Counters c = counters(*module, rud->id);
+            EXPECT_EQ(c.hassegn, slotsHolding(*module, rud->id)) << "distribution " << rud->nud.toStdString();
+            EXPECT_EQ(c.hresto, c.hprev - c.hassegn);
+        }
+    }
+
+    School school;
+    const QDate monday{2025, 3, 3};
+};
+
+QString overPlanLine(int slot, const QString &nud, int planned, int assigned)
+{
+    return QStringLiteral("Ora %1) [%2 - M1] : Ore previste %3   -   Ore assegnate %4")
+        .arg(slot)
+        .arg(nud)
+        .arg(planned)
+        .arg(assigned);
+}
+
+} // namespace
+
+// Every save moves each distribution's assigned hours by the slots it
+// gained or lost, whatever the day held before; the remaining hours follow
+// (the server computes them from the row as it was before the statement).
+TEST_F(DaySaveTest, CountersFollowTheSlots)
+{
+    struct Case {
+        const char *name;
+        QString before; // empty: a new day
+        QString after;  // "." empties the slot as its header label does
+    };
+    const Case cases[] = {
+        {"new day, B in one slot", "", "B"},
+        {"new day, A in three slots", "", "AAA"},
+        {"A to A", "A", "A"},
+        {"A to B", "A", "B"},
+        {"A to empty", "AB", ".B"},
+        {"empty to B", "A", "AB"},
+        {"several at once", "AAB", "BBAA"},
+        {"full day unchanged", "AAAAAABBBBBB", "AAAAAABBBBBB"},
+    };
+    setPlanned(*module, school.a.id, 100);
+    setPlanned(*module, school.b.id, 100);
+    int offset = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDate date = monday.addDays(offset++);
+        Day day = dayWith(c.before.isEmpty() ? c.after : c.before, date);
+        if (!c.before.isEmpty()) {
+            day = openDay(*module, saved(day));
+            for (int i = 0; i < c.after.size(); ++i) {
+                if (c.after[i] == QLatin1Char('.'))
+                    day.slot(i + 1).empty();
+                else
+                    place(day, i + 1, rudOf(c.after[i]), school.roomA1);
+            }
+        }
+        const Counters a = counters(*module, school.a.id), b = counters(*module, school.b.id);
+        const qint64 id = saved(day);
+        EXPECT_EQ(counters(*module, school.a.id).hassegn - a.hassegn,
+                  c.after.count(QLatin1Char('A')) - c.before.count(QLatin1Char('A')));
+        EXPECT_EQ(counters(*module, school.b.id).hassegn - b.hassegn,
+                  c.after.count(QLatin1Char('B')) - c.before.count(QLatin1Char('B')));
+        expectCountersMatchTheSlots();
+        const Day stored = openDay(*module, id);
+        for (int n = 1; n <= kSlotCount; ++n)
+            EXPECT_EQ(stored.slot(n).id_rud, day.slot(n).id_rud) << "slot " << n;
+    }
+}
+
+TEST_F(DaySaveTest, PlannedHoursCountEverySlotOfTheDay)
+{
+    setAssigned(*module, school.a.id, 9);
+    Day day = dayWith(QStringLiteral("AA"), monday);
+    const QString notice = kOverPlanHeading + overPlanLine(1, "1", 10, 9) + QLatin1Char('\r')
+        + overPlanLine(2, "1", 10, 9);
+    EXPECT_EQ(checkDay(*module, day), notice);
+    const Outcome refused = saveDay(*module, day);
+    EXPECT_EQ(refused.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(refused.message, notice);
+    EXPECT_EQ(dayCount(*module), 0);
+
+    day.slot(2).empty();
+    EXPECT_EQ(checkDay(*module, day), QString());
+    saved(day);
+    const Counters a = counters(*module, school.a.id);
+    EXPECT_EQ(a.hassegn, 10);
+    EXPECT_EQ(a.hresto, 0);
+}
+
+TEST_F(DaySaveTest, AFullDistributionSavedUnchangedKeepsItsCounters)
+{
+    setAssigned(*module, school.a.id, 8);
+    const qint64 id = saved(dayWith(QStringLiteral("AA"), monday));
+    EXPECT_EQ(counters(*module, school.a.id).hresto, 0);
+
+    const Day opened = openDay(*module, id);
+    EXPECT_EQ(checkDay(*module, opened), QString());
+    EXPECT_EQ(saved(opened), id);
+    const Counters a = counters(*module, school.a.id);
+    EXPECT_EQ(a.hassegn, 10);
+    EXPECT_EQ(a.hresto, 0);
+}
+
+// The counters may have moved between the check and the save: the save
+// checks the plan again on the hours as they are when it writes.
+TEST_F(DaySaveTest, PlannedHoursAreCheckedAgainWhenWriting)
+{
+    setAssigned(*module, school.a.id, 9);
+    const Day ours = dayWith(QStringLiteral("A"), monday);
+    ASSERT_EQ(checkDay(*module, ours), QString());
+
+    auto other = secondModule();
+    Day theirs = dayWith(QStringLiteral("A"), monday.addDays(1));
+    ASSERT_EQ(saveDay(*other, theirs).kind, Outcome::Kind::Done);
+
+    const Outcome outcome = saveDay(*module, ours);
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(outcome.message, kOverPlanHeading + overPlanLine(1, "1", 10, 10));
+    EXPECT_EQ(dayCount(*module), 1);
+    EXPECT_EQ(counters(*module, school.a.id).hassegn, 10);
+}
+
+TEST_F(DaySaveTest, DaysMissingDataOrDuplicatedAreRefused)
+{
+    const QDate taken = monday.addDays(100);
+    saved(dayWith(QStringLiteral("B"), taken));
+    struct Case {
+        const char *name;
+        std::function<void(Day &)> change;
+        QString notice; // empty: the day is saved
+    };
+    const Case cases[] = {
+        {"no course", [](Day &d) { d.courseCode.clear(); d.courseId.reset(); }, kMissingData},
+        {"no date", [](Day &d) { d.date = QDate(); }, kMissingData},
+        {"slot 10 without time", [](Day &d) { d.slot(10).ora.clear(); }, kMissingData},
+        {"no distribution at all", [](Day &d) { d.slot(1).empty(); d.slot(2).empty(); }, kMissingData},
+        {"no room at all",
+         [](Day &d) {
+             for (int n : {1, 2}) {
+                 d.slot(n).str.clear();
+                 d.slot(n).id_str.reset();
+             }
+         },
+         kMissingData},
+        {"a distribution without room", [](Day &d) { d.slot(2).str.clear(); d.slot(2).id_str.reset(); },
+         kIncompletePair},
+        {"a room without distribution",
+         [this](Day &d) {
+             d.slot(3).str = school.roomA2.name;
+             d.slot(3).id_str = school.roomA2.id;
+         },
+         kIncompletePair},
+        {"a date the course already has", [taken](Day &d) { d.date = taken; }, kDuplicateDate},
+        {"a slot time too long", [](Day &d) { d.slot(4).ora = QStringLiteral("08:00/09:000"); },
+         QStringLiteral("Ora 4: il campo Orario non può superare 11 caratteri!")},
+        {"slots 11 and 12 without time", [](Day &d) { d.slot(11).ora.clear(); d.slot(12).ora.clear(); }, {}},
+        {"a slot with only a tutor",
+         [this](Day &d) {
+             d.slot(3).tut = school.tutor.name;
+             d.slot(3).id_tut = school.tutor.id;
+         },
+         {}},
+    };
+    int offset = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Day day = dayWith(QStringLiteral("AB"), monday.addDays(offset++));
+        c.change(day);
+        EXPECT_EQ(checkDay(*module, day), c.notice);
+        const int days = dayCount(*module);
+        const Outcome outcome = saveDay(*module, day);
+        if (c.notice.isEmpty()) {
+            EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome.message.toStdString();
+            EXPECT_EQ(dayCount(*module), days + 1);
+        } else {
+            EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
+            EXPECT_EQ(outcome.message, c.notice);
+            EXPECT_EQ(dayCount(*module), days);
+        }
+    }
+    expectCountersMatchTheSlots();
+}
+
+// Another workstation placed the same trainer or room at the same hour in
+// another course after this day's lists were built.
+TEST_F(DaySaveTest, DoubleBookingsAreCheckedWhenWriting)
+{
+    struct Case {
+        const char *name;
+        int ourSlot;
+        const Rud *ours;
+        const Named *ourRoom;
+        std::function<void(Slot &ours, Slot &theirs)> extra;
+        QString line; // empty: no clash
+    };
+    auto none = [](Slot &, Slot &) {};
+    const Case cases[] = {
+        {"teacher", 3, &school.a, &school.roomA1, none,
+         QStringLiteral("Ora 3: Docente già impegnato, in questa ora, nel corso OSS-2!")},
+        {"room", 3, &school.b, &school.roomA2, none,
+         QStringLiteral("Ora 3: Struttura/Aula già assegnata, in questa ora, al corso OSS-2!")},
+        {"tutor", 3, &school.b, &school.roomA1,
+         [this](Slot &o, Slot &t) { o.id_tut = t.id_tut = school.tutor.id; },
+         QStringLiteral("Ora 3: Tutor già impegnato, in questa ora, nel corso OSS-2!")},
+        {"co-teacher", 3, &school.b, &school.roomA1,
+         [this](Slot &o, Slot &t) { o.id_codoc = t.id_codoc = school.codoc.id; },
+         QStringLiteral("Ora 3: Co-Docente già impegnato, in questa ora, nel corso OSS-2!")},
+        {"the same trainer in another role", 3, &school.b, &school.roomA1,
+         [](Slot &o, Slot &t) { o.id_tut = t.id_doc; }, {}},
+        {"another hour", 4, &school.a, &school.roomA2, none, {}},
+    };
+    auto other = secondModule();
+    int offset = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDate date = monday.addDays(offset++);
+        Day ours = newDay(school.oss1, date);
+        place(ours, c.ourSlot, *c.ours, *c.ourRoom);
+        Day theirs = newDay(school.oss2, date);
+        place(theirs, 3, school.c, school.roomA2);
+        c.extra(ours.slot(c.ourSlot), theirs.slot(3));
+        ASSERT_EQ(checkDay(*module, ours), QString());
+        ASSERT_EQ(saveDay(*other, theirs).kind, Outcome::Kind::Done);
+
+        const int days = dayCount(*module);
+        const Outcome outcome = saveDay(*module, ours);
+        if (c.line.isEmpty()) {
+            EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome.message.toStdString();
+        } else {
+            EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
+            EXPECT_EQ(outcome.message, kClashHeading + c.line);
+            EXPECT_EQ(dayCount(*module), days);
+        }
+    }
+    expectCountersMatchTheSlots();
+}
+
+TEST_F(DaySaveTest, TextsAreStoredAsTyped)
+{
+    Day day = dayWith(QStringLiteral("A"), monday);
+    day.slot(1).ora = QStringLiteral("08'00/09:00");
+    day.slot(1).tut = QStringLiteral("D'Amico A.");
+    day.slot(1).id_tut = school.tutor.id;
+    day.slot(11).ora.clear();
+    const Day stored = openDay(*module, saved(day));
+    EXPECT_EQ(stored.slot(1).ora, QStringLiteral("08'00/09:00"));
+    EXPECT_EQ(stored.slot(1).tut, QStringLiteral("D'Amico A."));
+    EXPECT_EQ(stored.slot(1).id_tut, Id(school.tutor.id));
+    EXPECT_EQ(stored.slot(11).ora, QString());
+    EXPECT_EQ(stored.slot(5).rud, QString());
+    EXPECT_EQ(stored.slot(5).id_str, Id());
+    EXPECT_EQ(stored.weekday, QStringLiteral("lunedì"));
+    const fb::Rows row = select(QStringLiteral("select cr from f20orario"));
+    EXPECT_EQ(row.value(0, 0).toString(), QStringLiteral("\r\n"));
+}
+
+// A duplicate that slipped past the check is refused by the unique index
+// and reported with the same notice, not the server's text.
+TEST_F(DaySaveTest, TheUniqueIndexRefusalIsTheDuplicateNotice)
+{
+    saved(dayWith(QStringLiteral("A"), monday));
+    try {
+        module->query.run(QStringLiteral("INSERT INTO f20orario (data, id_cor) VALUES (?, ?)"), {monday, school.oss1.id});
+        FAIL() << "the unique index let a second day in";
+    } catch (const fb::Error &e) {
+        module->query.rollback();
+        const Outcome outcome = outcomeOf(e);
+        EXPECT_EQ(outcome.kind, Outcome::Kind::Refused);
+        EXPECT_EQ(outcome.message, kDuplicateDate);
+    }
+}
+
+// A distribution held by another workstation (open on its page) stops the
+// save at the counters: nothing of the save remains.
+TEST_F(DaySaveTest, AFailureAtTheCountersWritesNothing)
+{
+    const qint64 id = saved(dayWith(QStringLiteral("A"), monday));
+    auto other = secondModule();
+    ASSERT_TRUE(other->blocca(1, QStringLiteral("f13rip_ud"), school.b.id));
+    const QString held =
+        kOperationFailed + QStringLiteral("La ripartizione [2 - M1] è bloccata da un altro utente: riprovare più tardi!");
+
+    Day opened = openDay(*module, id);
+    place(opened, 1, school.b, school.roomA1);
+    place(opened, 2, school.a, school.roomA1);
+    Outcome outcome = saveDay(*module, opened);
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, held);
+    EXPECT_TRUE(module->bloccato(1)); // the day stays this workstation's, as before the save
+    EXPECT_EQ(openDay(*module, id).slot(1).id_rud, Id(school.a.id));
+    EXPECT_EQ(openDay(*module, id).slot(2).id_rud, Id());
+
+    outcome = saveDay(*module, dayWith(QStringLiteral("AB"), monday.addDays(1)));
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
+    EXPECT_EQ(dayCount(*module), 1);
+    EXPECT_EQ(counters(*module, school.a.id).hassegn, 1);
+    EXPECT_EQ(counters(*module, school.b.id).hassegn, 0);
+
+    other->fine_blocco(QStringLiteral("1"));
+    saved(opened);
+    expectCountersMatchTheSlots();
+}
+
+TEST_F(DaySaveTest, ADayAnotherWorkstationHoldsIsNotWritten)
+{
+    const qint64 id = saved(dayWith(QStringLiteral("A"), monday));
+    auto other = secondModule();
+    ASSERT_TRUE(other->blocca(1, QStringLiteral("f20orario"), id));
+    Day opened = openDay(*module, id);
+    place(opened, 1, school.b, school.roomA1);
+    EXPECT_EQ(saveDay(*module, opened).kind, Outcome::Kind::Locked);
+    EXPECT_EQ(deleteDay(*module, opened).kind, Outcome::Kind::Locked);
+    EXPECT_EQ(openDay(*module, id).slot(1).id_rud, Id(school.a.id));
+    expectCountersMatchTheSlots();
+
+    // This workstation's own lock on the day it saves is no obstacle.
+    other->fine_blocco(QStringLiteral("1"));
+    ASSERT_TRUE(module->blocca(1, QStringLiteral("f20orario"), id));
+    EXPECT_EQ(saved(opened), id);
+    EXPECT_FALSE(module->bloccato(1));
+    expectCountersMatchTheSlots();
+}
+
+TEST_F(DaySaveTest, DeleteGivesBackTheHoursStoredInTheRow)
+{
+    const qint64 id = saved(dayWith(QStringLiteral("ABA"), monday));
+    ASSERT_TRUE(module->blocca(1, QStringLiteral("f20orario"), id));
+    Day opened = openDay(*module, id);
+    opened.slot(2).empty();
+    opened.slot(2).id_rud_caricato.reset(); // whatever the form kept
+    EXPECT_EQ(deleteDay(*module, opened).kind, Outcome::Kind::Done);
+    EXPECT_EQ(dayCount(*module), 0);
+    EXPECT_EQ(counters(*module, school.a.id).hassegn, 0);
+    EXPECT_EQ(counters(*module, school.b.id).hassegn, 0);
+    expectCountersMatchTheSlots();
+
+    const Outcome again = deleteDay(*module, opened);
+    EXPECT_EQ(again.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(again.message, kDayGone);
+    EXPECT_EQ(deleteDay(*module, newDay(school.oss1, monday)).message, kNoDayToDelete);
+}
+
+// The connection dies under the save: it fails with the server's text and
+// the database keeps nothing of it.
+TEST_F(DaySaveTest, ALostConnectionFailsCleanly)
+{
+    const qint64 id = saved(dayWith(QStringLiteral("A"), monday));
+    Day opened = openDay(*module, id);
+    place(opened, 1, school.b, school.roomA1);
+    const qint64 attachment = select(QStringLiteral("select current_connection from rdb$database")).value(0, 0).toLongLong();
+    auto other = secondModule();
+    other->query.run(QStringLiteral("DELETE FROM mon$attachments WHERE mon$attachment_id=?"), {attachment});
+    other->query.close();
+
+    const Outcome outcome = saveDay(*module, opened);
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed);
+    EXPECT_TRUE(outcome.message.startsWith(kOperationFailed));
+    EXPECT_EQ(openDay(*other, id).slot(1).id_rud, Id(school.a.id));
+    EXPECT_EQ(counters(*other, school.a.id).hassegn, 1);
+    EXPECT_EQ(counters(*other, school.b.id).hassegn, 0);
+}
