@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "SchemaUpgrade.h"
 
 #include <QProcess>
 
@@ -56,7 +57,7 @@ TEST(AdminTest, UpgradePrintsEachStepOnceThenNothing)
 
     const AdminRun first = admin({"upgrade", path});
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
-    for (int step = 1; step <= 19; ++step)
+    for (int step = 1; step <= SchemaUpgrade::kStepCount; ++step)
         EXPECT_TRUE(first.out.contains(QString("Passo %1: ").arg(step))) << step;
 
     const AdminRun second = admin({"upgrade", path});

@@ -1,0 +1,106 @@
+#include "SlotLists.h"
+
+#include "SlotColumns.h"
+#include "Unavailability.h"
+
+#include <QStringList>
+
+namespace timetable {
+
+namespace {
+constexpr int kSlotsOfADay = 12;
+}
+
+QString containsPattern(const QString &text)
+{
+    QString escaped;
+    for (const QChar ch : text.toLower()) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+Statement distributionList(const SharedQueries &sql, const SlotContext &c, const QString &cercaMat,
+                           const QString &cercaDoc)
+{
+    const QString hN = slotName(c.slot);
+    Statement s;
+    // The course first: its modules by IDX_F16MODULI_COR, then their units
+    // and distributions.
+    s.sql = sql.sql_rud
+        + QStringLiteral("AND f16moduli.id_cor=? AND f13rip_ud.hprev>f13rip_ud.hassegn "
+                         "AND f13rip_ud.dal<=? AND f13rip_ud.al>=?");
+    s.params << c.courseId << c.date << c.date;
+    // Only the limits of this course count: each limit row belongs to one.
+    s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f18limiti_mat lim where lim.id_cor=f16moduli.id_cor "
+                            "and lim.id_mat=f16moduli.id_mat and lim.giorno=? and lim.%1='N')")
+                 .arg(hN);
+    s.params << c.weekday;
+    s.sql += trainerFree(QStringLiteral("f13rip_ud.id_doc"), c, s.params);
+    s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f20orario busy where busy.data=? "
+                            "and busy.%1=f13rip_ud.id_doc)")
+                 .arg(slotColumn(c.slot, QStringLiteral("id_doc")));
+    s.params << c.date;
+    if (!cercaMat.isEmpty()) {
+        s.sql += QStringLiteral(" AND lower(f04materie.sigla_mat) LIKE ? ESCAPE '\\'");
+        s.params << containsPattern(cercaMat);
+    }
+    if (!cercaDoc.isEmpty()) {
+        s.sql += QStringLiteral(" AND lower(f07docenti.cogn_doc||' '||f07docenti.nome_doc) LIKE ? ESCAPE '\\'");
+        s.params << containsPattern(cercaDoc);
+    }
+    s.sql += QStringLiteral(" order by corso, sigla_modulo, nud");
+    return s;
+}
+
+Statement roomList(const SharedQueries &sql, const SlotContext &c)
+{
+    Statement s;
+    s.sql = sql.sql_str + QStringLiteral("WHERE 1=1")
+        + roomFree(QStringLiteral("f02strutture.id"), c, s.params) + QStringLiteral(" ORDER BY Sigla");
+    return s;
+}
+
+namespace {
+
+Statement trainersOfFigure(const SharedQueries &sql, const SlotContext &c, const QString &figura)
+{
+    Statement s;
+    s.sql = sql.sql_doc + QStringLiteral("WHERE lower(figura)=?");
+    s.params << figura;
+    s.sql += trainerFree(QStringLiteral("f07docenti.id"), c, s.params) + QStringLiteral(" ORDER BY Cognome, Nome");
+    return s;
+}
+
+} // namespace
+
+Statement tutorList(const SharedQueries &sql, const SlotContext &c)
+{
+    return trainersOfFigure(sql, c, QStringLiteral("tutor"));
+}
+
+Statement coTeacherList(const SharedQueries &sql, const SlotContext &c)
+{
+    return trainersOfFigure(sql, c, QStringLiteral("co-docente"));
+}
+
+Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate &date)
+{
+    Statement s;
+    QStringList anySlot;
+    for (int n = 1; n <= kSlotsOfADay; ++n) {
+        anySlot << slotColumn(n, QStringLiteral("id_doc")) + QStringLiteral("=?");
+        s.params << trainerId;
+    }
+    s.sql = sql.sql_ora + QStringLiteral("AND (") + anySlot.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (date.isValid()) {
+        s.sql += QStringLiteral(" AND data=?");
+        s.params << date;
+    }
+    s.sql += QStringLiteral(" ORDER BY data");
+    return s;
+}
+
+} // namespace timetable
