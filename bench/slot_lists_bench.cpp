@@ -5,7 +5,8 @@
 // fetched through a Dataset; the literal statement of the distribution
 // list (NOT IN subqueries, limits of every course) is the baseline.
 //
-//   bench_slot_lists [DAYS] [FOLDER]      (default 100000 days, a temporary folder)
+//   bench_slot_lists [DAYS] [FOLDER] [--stale]   (default 100000 days, a temporary folder;
+//   --stale stops before the refresh and keeps FOLDER/days.fdb)
 //
 // Prints the median time of each list per stage and the ratios; exits
 // non-zero when a list misses its goal (10 ms with the days, at most twice
@@ -152,6 +153,8 @@ int main(int argc, char **argv)
     dm.connect();
     const Stage stale = measure(dm, c, teacher);
     print("saved days, statistics as created", stale);
+    if (args.contains(QStringLiteral("--stale")))
+        return 0; // leaves the database with the figures of its creation, to look at plans
 
     t.restart();
     const QStringList refreshed = IndexStatistics(dm).refresh();

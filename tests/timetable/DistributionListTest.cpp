@@ -85,6 +85,7 @@ TEST_F(DistributionListTest, HasTheColumnsOfTheSharedTextInOrder)
     make("A");
     const Statement s = distributionList(dm->sql, at(1), {}, {});
     EXPECT_TRUE(s.sql.endsWith(" order by corso, sigla_modulo, nud"));
+    EXPECT_TRUE(s.sql.contains(" from f16moduli LEFT JOIN")) << "the course's modules come first";
     Dataset &shared = dm->t_rud;
     shared.setSql(dm->sql.sql_rud + "order by corso, sigla_modulo, nud");
     shared.open();

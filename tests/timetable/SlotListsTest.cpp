@@ -68,13 +68,17 @@ TEST_F(SlotListsTest, TrainerLessonsAreTheDaysHeTeachesIn)
 
     const Statement all = trainerLessons(dm->sql, trainer, {});
     EXPECT_TRUE(all.sql.endsWith(" ORDER BY data"));
+    EXPECT_TRUE(all.sql.contains("f20orario.id_cor+0=f12corsi.id")) << "the days first, by the teacher indexes";
     Dataset &d = dm->t_ora_temp;
     d.setSql(all.sql, all.params);
     d.open();
     ASSERT_EQ(d.recordCount(), 2);
     EXPECT_EQ(d.rows().value(0, "data").toDate(), D.addDays(-1));
     EXPECT_EQ(d.rows().value(1, "data").toDate(), D);
-    EXPECT_TRUE(d.hasField("ORA1"));
+    Dataset &shared = dm->t_ora;
+    shared.setSql(dm->sql.sql_ora + "ORDER BY data");
+    shared.open();
+    EXPECT_EQ(d.rows().columns(), shared.rows().columns());
     d.close();
 
     const Statement oneDay = trainerLessons(dm->sql, trainer, D);
