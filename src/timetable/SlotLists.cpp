@@ -7,10 +7,6 @@
 
 namespace timetable {
 
-namespace {
-constexpr int kSlotsOfADay = 12;
-}
-
 QString containsPattern(const QString &text)
 {
     QString escaped;
@@ -24,31 +20,53 @@ QString containsPattern(const QString &text)
 
 namespace {
 
+constexpr int kSlotsOfADay = 12;
+
+// A shared list text whose FROM … WHERE ending is replaced by another one
+// that reads the same rows in a set order. A text of another shape than
+// expected is kept as it is: same rows, the optimizer's order.
+QString withEnding(const QString &shared, const QString &ending, const QString &replacement)
+{
+    if (!shared.endsWith(ending))
+        return shared;
+    return shared.left(shared.size() - ending.size()) + replacement;
+}
+
 // The shared text of the distributions reads them from f13rip_ud; for one
 // course the optimizer must start from the course's modules
 // (IDX_F16MODULI_COR) instead, whatever its statistics say. Firebird keeps
 // outer joins in the order written, so the same columns are read through
 // a chain of outer joins from f16moduli, and the conditions that follow
 // (active course, subject and teacher found, hours left) keep only the
-// rows the inner joins give. A shared text of another shape is used as it
-// is: same rows, the optimizer's order.
+// rows the inner joins give.
 QString courseFirst(const QString &sqlRud)
 {
-    static const QString from = QStringLiteral(
-        " from f13rip_ud INNER JOIN f17unita ON id_uni=f17unita.id INNER JOIN f07docenti ON id_doc=f07docenti.id "
-        "INNER JOIN f16moduli ON f17unita.id_mod=f16moduli.id INNER JOIN f04materie ON "
-        "f16moduli.id_mat=f04materie.id INNER JOIN f12corsi ON f16moduli.id_cor=f12corsi.id LEFT JOIN "
-        "f15obiettivi ON f13rip_ud.id_obi=f15obiettivi.id WHERE f12corsi.attivo='S' ");
-    if (!sqlRud.endsWith(from))
-        return sqlRud;
-    return sqlRud.left(sqlRud.size() - from.size())
-        + QStringLiteral(" from f16moduli LEFT JOIN f12corsi ON f16moduli.id_cor=f12corsi.id "
-                         "LEFT JOIN f04materie ON f16moduli.id_mat=f04materie.id "
-                         "LEFT JOIN f17unita ON f17unita.id_mod=f16moduli.id "
-                         "LEFT JOIN f13rip_ud ON f13rip_ud.id_uni=f17unita.id "
-                         "LEFT JOIN f07docenti ON f13rip_ud.id_doc=f07docenti.id "
-                         "LEFT JOIN f15obiettivi ON f13rip_ud.id_obi=f15obiettivi.id "
-                         "WHERE f12corsi.attivo='S' AND f04materie.id IS NOT NULL AND f07docenti.id IS NOT NULL ");
+    return withEnding(
+        sqlRud,
+        QStringLiteral(" from f13rip_ud INNER JOIN f17unita ON id_uni=f17unita.id INNER JOIN f07docenti ON "
+                       "id_doc=f07docenti.id INNER JOIN f16moduli ON f17unita.id_mod=f16moduli.id INNER JOIN "
+                       "f04materie ON f16moduli.id_mat=f04materie.id INNER JOIN f12corsi ON "
+                       "f16moduli.id_cor=f12corsi.id LEFT JOIN f15obiettivi ON f13rip_ud.id_obi=f15obiettivi.id "
+                       "WHERE f12corsi.attivo='S' "),
+        QStringLiteral(" from f16moduli LEFT JOIN f12corsi ON f16moduli.id_cor=f12corsi.id "
+                       "LEFT JOIN f04materie ON f16moduli.id_mat=f04materie.id "
+                       "LEFT JOIN f17unita ON f17unita.id_mod=f16moduli.id "
+                       "LEFT JOIN f13rip_ud ON f13rip_ud.id_uni=f17unita.id "
+                       "LEFT JOIN f07docenti ON f13rip_ud.id_doc=f07docenti.id "
+                       "LEFT JOIN f15obiettivi ON f13rip_ud.id_obi=f15obiettivi.id "
+                       "WHERE f12corsi.attivo='S' AND f04materie.id IS NOT NULL AND f07docenti.id IS NOT NULL "));
+}
+
+// The days of a trainer are found by the twelve teacher indexes, then
+// their course by its key: "+0" keeps the optimizer from starting at the
+// (few) active courses and reading every day of each.
+QString daysFirst(const QString &sqlOra)
+{
+    return withEnding(sqlOra,
+                      QStringLiteral(" from f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id WHERE "
+                                     "f12corsi.attivo='S' "),
+                      QStringLiteral(" from f20orario INNER JOIN f12corsi ON f20orario.id_cor+0=f12corsi.id WHERE "
+                                     "f12corsi.attivo='S' "));
 }
 
 } // namespace
@@ -123,17 +141,7 @@ Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate
         anySlot << slotColumn(n, QStringLiteral("id_doc")) + QStringLiteral("=?");
         s.params << trainerId;
     }
-    // The days are found by the twelve teacher indexes, then their course
-    // by its key: "+0" keeps the optimizer from starting at the (few)
-    // active courses and reading every day of each.
-    const QString join = QStringLiteral(" from f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id WHERE "
-                                        "f12corsi.attivo='S' ");
-    QString text = sql.sql_ora;
-    if (text.endsWith(join))
-        text = text.left(text.size() - join.size())
-            + QStringLiteral(" from f20orario INNER JOIN f12corsi ON f20orario.id_cor+0=f12corsi.id WHERE "
-                             "f12corsi.attivo='S' ");
-    s.sql = text + QStringLiteral("AND (") + anySlot.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    s.sql = daysFirst(sql.sql_ora) + QStringLiteral("AND (") + anySlot.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     if (date.isValid()) {
         s.sql += QStringLiteral(" AND data=?");
         s.params << date;
