@@ -5,12 +5,13 @@
 // fetched through a Dataset; the literal statement of the distribution
 // list (NOT IN subqueries, limits of every course) is the baseline.
 //
-//   bench_slot_lists [DAYS] [FOLDER] [--stale]   (default 100000 days, a temporary folder;
-//   --stale stops before the refresh and keeps FOLDER/days.fdb)
+//   bench_slot_lists [DAYS] [FOLDER] [--stale]   (default 100000 days, a temporary folder
+//   in memory; --stale stops before the refresh and keeps FOLDER/days.fdb)
 //
 // Prints the median time of each list per stage and the ratios; exits
 // non-zero when a list misses its goal (10 ms with the days, at most twice
-// its time with no day). The lessons view has its goal with a date, as the
+// its time with no day, both less the floor: the cost of opening any list,
+// measured in the same stage). The lessons view has its goal with a date, as the
 // day editor opens it; all of a trainer's lessons are timed for reference.
 
 #include "Dataset.h"
@@ -21,6 +22,7 @@
 #include "TimetableVolume.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,13 +82,16 @@ Statement literalDistributionList(const SharedQueries &sql, const SlotContext &c
 }
 
 struct Stage {
-    double literal, distributions, rooms, lessonsAll, lessonsDay;
+    double floor, literal, distributions, rooms, lessonsAll, lessonsDay;
     int rows, lessons;
 };
 
 Stage measure(Tdm &dm, const SlotContext &c, qint64 teacher)
 {
     Stage s{};
+    // What every list open costs whatever its statement: the start and the
+    // commit of the list transaction (with forced writes, a disk flush).
+    s.floor = timeList(dm, {QStringLiteral("select 1 AS uno from rdb$database"), {}});
     s.literal = timeList(dm, literalDistributionList(dm.sql, c));
     s.distributions = timeList(dm, distributionList(dm.sql, c, {}, {}), &s.rows);
     s.rooms = timeList(dm, roomList(dm.sql, c));
@@ -97,9 +102,9 @@ Stage measure(Tdm &dm, const SlotContext &c, qint64 teacher)
 
 void print(const char *stage, const Stage &s)
 {
-    std::printf("%-34s literal %8.2f ms | distributions %6.2f ms (%d rows) | rooms %6.2f ms | "
+    std::printf("%-34s floor %5.2f ms | literal %7.2f ms | distributions %6.2f ms (%d rows) | rooms %6.2f ms | "
                 "lessons of the day %6.2f ms | all lessons %7.2f ms (%d rows)\n",
-                stage, s.literal, s.distributions, s.rows, s.rooms, s.lessonsDay, s.lessonsAll, s.lessons);
+                stage, s.floor, s.literal, s.distributions, s.rows, s.rooms, s.lessonsDay, s.lessonsAll, s.lessons);
 }
 
 } // namespace
@@ -109,8 +114,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int days = args.size() > 1 ? args.at(1).toInt() : 100000;
-    QTemporaryDir tmp;
-    const QString folder = args.size() > 2 ? args.at(2) : tmp.path();
+    // By default the files live in memory (/dev/shm when there is one): every
+    // list open commits its transaction, and with forced writes that is a
+    // disk flush whose time depends on the disk, not on the statement (the
+    // "floor" printed per stage).
+    QTemporaryDir tmp(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/slot-lists-XXXXXX")
+                                                               : QDir::tempPath() + QStringLiteral("/slot-lists-XXXXXX"));
+    const QString folder = args.size() > 2 && !args.at(2).startsWith(QLatin1String("--")) ? args.at(2) : tmp.path();
+    std::printf("databases in %s\n", qPrintable(folder));
 
     fb::ConnectParams params;
     params.user = qEnvironmentVariable("QUADRIVO_DB_USER", QStringLiteral("SYSDBA"));
@@ -167,24 +178,26 @@ int main(int argc, char **argv)
     const Stage fresh = measure(dm, c, teacher);
     print("saved days, fresh statistics", fresh);
 
-    std::printf("\nratios to no saved day (goal <= 2, and <= 10 ms):\n");
+    std::printf("\nratios to no saved day, each time less the floor of its stage "
+                "(goal: <= 2, and <= 10 ms with the floor):\n");
     bool ok = true;
-    auto ratio = [&](const char *name, double withDays, double without, bool goal) {
-        const double r = withDays / std::max(without, 0.01);
-        std::printf("  %-24s %6.2f ms / %6.2f ms = %5.2f%s\n", name, withDays, without, r,
-                    goal ? (withDays <= 10.0 && r <= 2.0 ? "  ok" : "  MISSED") : "");
-        if (goal && !(withDays <= 10.0 && r <= 2.0))
-            ok = false;
+    auto ratio = [&](const char *name, const Stage &withDays, double Stage::*list, bool goal) {
+        const double net = withDays.*list - withDays.floor, netBefore = empty.*list - empty.floor;
+        const double r = std::max(net, 0.01) / std::max(netBefore, 0.01);
+        const bool met = withDays.*list <= 10.0 && r <= 2.0;
+        std::printf("  %-24s %7.2f ms / %6.2f ms = %6.2f%s\n", name, net, netBefore, r,
+                    goal ? (met ? "  ok" : "  MISSED") : "");
+        ok = ok && (!goal || met);
     };
-    ratio("literal, stale", stale.literal, empty.literal, false);
-    ratio("literal, fresh", fresh.literal, empty.literal, false);
-    ratio("distributions, stale", stale.distributions, empty.distributions, false);
-    ratio("distributions", fresh.distributions, empty.distributions, true);
-    ratio("rooms", fresh.rooms, empty.rooms, true);
-    ratio("lessons of the day", fresh.lessonsDay, empty.lessonsDay, true);
+    ratio("literal, stale", stale, &Stage::literal, false);
+    ratio("literal, fresh", fresh, &Stage::literal, false);
+    ratio("distributions, stale", stale, &Stage::distributions, false);
+    ratio("distributions", fresh, &Stage::distributions, true);
+    ratio("rooms", fresh, &Stage::rooms, true);
+    ratio("lessons of the day", fresh, &Stage::lessonsDay, true);
     // Every lesson of the trainer, no date: thousands of wide rows to fetch;
     // the indexes keep the search itself short.
-    ratio("all lessons (no goal)", fresh.lessonsAll, empty.lessonsAll, false);
+    ratio("all lessons (no goal)", fresh, &Stage::lessonsAll, false);
     std::printf("distribution list vs the literal statement (fresh statistics): %.1f times faster\n",
                 fresh.literal / std::max(fresh.distributions, 0.01));
     return ok ? 0 : 1;
