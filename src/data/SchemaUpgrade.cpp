@@ -55,6 +55,14 @@ bool SchemaUpgrade::hasTable(const QString &table)
     return found;
 }
 
+bool SchemaUpgrade::hasIndex(const QString &index)
+{
+    m_dm.query.run(QStringLiteral("select 1 AS uno from RDB$INDICES where RDB$INDEX_NAME = ?"), {index.toUpper()});
+    const bool found = m_dm.query.rowCount() > 0;
+    m_dm.query.close();
+    return found;
+}
+
 void SchemaUpgrade::exec(int step, const QString &sql, const QVariantList &params)
 {
     if (onStatement)
@@ -185,6 +193,16 @@ QList<int> SchemaUpgrade::run()
     step(19, m_dm.t_cor, !hasColumn("f12corsi", "attivo"), [&] {
         exec(19, "ALTER TABLE F12CORSI ADD ATTIVO CHAR;");
         exec(19, "UPDATE F12CORSI SET ATTIVO='S';");
+    });
+    // The timetable's lookups by the teacher of a slot; each index is
+    // probed on its own, so an interrupted step resumes where it stopped.
+    QStringList missing;
+    for (int n = 1; n <= 12; ++n)
+        if (!hasIndex(QStringLiteral("IDX_F20ORARIO_H%1_DOC").arg(n)))
+            missing << QString::number(n);
+    step(20, m_dm.t_ora, !missing.isEmpty(), [&] {
+        for (const QString &n : missing)
+            exec(20, QStringLiteral("CREATE INDEX IDX_F20ORARIO_H%1_DOC ON F20ORARIO (H%1_ID_DOC)").arg(n));
     });
     m_dm.t_cor.close();
     return ran;

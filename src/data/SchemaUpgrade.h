@@ -1,6 +1,7 @@
 #pragma once
 // Brings the database to the current shape at every start: widens some
-// text columns, adds columns and two tables, fills new columns. Each step
+// text columns, adds columns and two tables, fills new columns, adds the
+// indexes of the timetable's lookups. Each step
 // probes the shape first and runs only when needed, so on an up-to-date
 // database nothing changes. The shape of the tables is the version.
 
@@ -21,7 +22,7 @@ public:
     // A failing statement throws fb::Error; the steps already run stay.
     QList<int> run();
 
-    static constexpr int kStepCount = 19;
+    static constexpr int kStepCount = 20;
 
 private:
     // Declared characters + 1 (0 when the column is missing).
@@ -29,6 +30,7 @@ private:
     int columnCount(const QString &table);
     bool hasColumn(const QString &table, const QString &column);
     bool hasTable(const QString &table);
+    bool hasIndex(const QString &index);
     void exec(int step, const QString &sql, const QVariantList &params = {});
     QVariant organisationValue(const QString &column);
 

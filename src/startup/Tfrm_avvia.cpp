@@ -8,6 +8,7 @@
 #include "FbError.h"
 #include "Modal.h"
 #include "SchemaScript.h"
+#include "IndexStatistics.h"
 #include "SchemaUpgrade.h"
 #include "Tdm.h"
 #include "Tfrm_menu.h"
@@ -213,6 +214,9 @@ bool Tfrm_avvia::runUpgrade()
     try {
         BusyIndicator busy;
         SchemaUpgrade(*dm).run();
+        // Fresh figures for the optimizer; a failure (no rights on a shared
+        // server) never stops the start.
+        IndexStatistics(*dm).refreshQuietly();
         return true;
     } catch (const fb::Error &e) {
         dialogs().error(e.text());

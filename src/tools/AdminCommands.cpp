@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "Connector.h"
 #include "FbError.h"
+#include "IndexStatistics.h"
 #include "SchemaScript.h"
 #include "SchemaUpgrade.h"
 #include "Tdm.h"
@@ -80,6 +81,14 @@ int adminUpgrade(const QStringList &args)
         upgrade.run();
     } catch (const fb::Error &e) {
         err() << "Aggiornamento interrotto:\n" << e.text() << "\n";
+        return 1;
+    }
+    try {
+        const QStringList refreshed = IndexStatistics(module).refresh();
+        for (const QString &index : refreshed)
+            out() << "Statistiche ricalcolate: " << index << "\n";
+    } catch (const fb::Error &e) {
+        err() << "Statistiche degli indici non aggiornate:\n" << e.text() << "\n";
         return 1;
     }
     return 0;

@@ -30,6 +30,7 @@ TEST_F(SchemaUpgradeTest, OlderShapeGetsEveryStepOnceThenNothing)
         all << n;
     EXPECT_EQ(steps, all);
     EXPECT_TRUE(first.contains("CREATE TABLE TEMP (CAMPO VARCHAR (150))"));
+    EXPECT_TRUE(first.contains("CREATE INDEX IDX_F20ORARIO_H12_DOC ON F20ORARIO (H12_ID_DOC)"));
 
     // a second start runs no statement at all
     EXPECT_TRUE(runUpgrade(&steps).isEmpty());
@@ -83,4 +84,15 @@ TEST_F(SchemaUpgradeTest, ProbeBoundariesAndResume)
     EXPECT_FALSE(steps.contains(2));
     EXPECT_FALSE(steps.contains(18));
     EXPECT_TRUE(steps.contains(17));
+}
+
+TEST_F(SchemaUpgradeTest, TeacherIndexesResumeWhereAnEarlierRunStopped)
+{
+    dm->query.run("CREATE INDEX IDX_F20ORARIO_H1_DOC ON F20ORARIO (H1_ID_DOC)");
+    const QStringList statements = runUpgrade();
+    const QStringList created = statements.filter("CREATE INDEX IDX_F20ORARIO_H");
+    EXPECT_EQ(created.size(), 11);
+    EXPECT_FALSE(created.join(' ').contains("H1_DOC ")) << created.join('\n').toStdString();
+    const fb::Rows n = select("select count(*) AS n from RDB$INDICES where RDB$INDEX_NAME starting with 'IDX_F20ORARIO_H'");
+    EXPECT_EQ(n.value(0, "n").toInt(), 12);
 }

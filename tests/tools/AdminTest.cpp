@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "SchemaUpgrade.h"
 
 #include <QProcess>
 
@@ -56,8 +57,31 @@ TEST(AdminTest, UpgradePrintsEachStepOnceThenNothing)
 
     const AdminRun first = admin({"upgrade", path});
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
-    for (int step = 1; step <= 19; ++step)
+    for (int step = 1; step <= SchemaUpgrade::kStepCount; ++step)
         EXPECT_TRUE(first.out.contains(QString("Passo %1: ").arg(step))) << step;
+
+    const AdminRun second = admin({"upgrade", path});
+    EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
+}
+
+TEST(AdminTest, UpgradeRefreshesStaleIndexStatisticsOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("corsi.fdb");
+    createSchemaDatabase(path, Shape::Current);
+    {
+        Tdm module;
+        attach(module, path);
+        for (int i = 0; i < 5; ++i)
+            module.query.run("INSERT INTO f12corsi (sigla_cso, attivo) VALUES ('C', 'S')");
+        module.query.close();
+        module.disconnect();
+    }
+    const AdminRun first = admin({"upgrade", path});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains("Statistiche ricalcolate: PK_F12CORSI")) << first.out.toStdString();
+    EXPECT_FALSE(first.out.contains("Passo"));
 
     const AdminRun second = admin({"upgrade", path});
     EXPECT_EQ(second.code, 0);

@@ -3,7 +3,7 @@
 #   - both scripts split into statements by the SET TERM rule the program uses, and isql-fb runs them;
 #   - create.sql: column counts, generators, id triggers, unique indexes, the shared list queries,
 #     the table emptying, and every start-up upgrade probe false;
-#   - older.sql: every upgrade probe true; the nineteen upgrade steps applied in order, each probe
+#   - older.sql: every upgrade probe true; the twenty upgrade steps applied in order, each probe
 #     true before its step and false after it; the result has exactly the shape of create.sql.
 # Usage: verify.sh [schema folder]   (default: the folder of this script). Exit status 0 = all good.
 # Environment: ISQL (default isql-fb); FIREBIRD_LOCK (default: a private folder under the temp dir).
@@ -174,6 +174,7 @@ dump() {  # dump DB OUTFILE
 size_probe()  { echo "SELECT 'STEP $1 ' || IIF(COALESCE((SELECT f.RDB\$CHARACTER_LENGTH + 1 FROM RDB\$RELATION_FIELDS rf JOIN RDB\$FIELDS f ON f.RDB\$FIELD_NAME = rf.RDB\$FIELD_SOURCE WHERE rf.RDB\$RELATION_NAME = '$2' AND rf.RDB\$FIELD_NAME = '$3'), 0) < $4, 'RUN', 'SKIP') FROM RDB\$DATABASE;"; }
 count_probe() { echo "SELECT 'STEP $1 ' || IIF((SELECT COUNT(*) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$2') <= $3, 'RUN', 'SKIP') FROM RDB\$DATABASE;"; }
 col_probe()   { echo "SELECT 'STEP $1 ' || IIF(EXISTS(SELECT 1 FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$2' AND RDB\$FIELD_NAME = '$3'), 'SKIP', 'RUN') FROM RDB\$DATABASE;"; }
+index_probe() { echo "SELECT 'STEP $1 ' || IIF((SELECT COUNT(*) FROM RDB\$INDICES WHERE RDB\$INDEX_NAME IN (${2%,})) < $3, 'RUN', 'SKIP') FROM RDB\$DATABASE;"; }
 table_probe() { echo "SELECT 'STEP $1 ' || IIF(EXISTS(SELECT 1 FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = '$2'), 'SKIP', 'RUN') FROM RDB\$DATABASE;"; }
 
 probe() {
@@ -197,11 +198,12 @@ probe() {
         17) table_probe 17 F21REQUISITI ;;
         18) table_probe 18 TEMP ;;
         19) col_probe 19 F12CORSI ATTIVO ;;
+        20) index_probe 20 "$(for n in $(seq 1 12); do echo -n "'IDX_F20ORARIO_H${n}_DOC',"; done)" 12 ;;
     esac
 }
 
-all_probes() { local n; for n in $(seq 1 19); do probe "$n"; done; }
-all_lines() { local n; for n in $(seq 1 19); do echo "STEP $n $1"; done; }
+all_probes() { local n; for n in $(seq 1 20); do probe "$n"; done; }
+all_lines() { local n; for n in $(seq 1 20); do echo "STEP $n $1"; done; }
 
 # The statements of each upgrade step, in order; the updates use the times of the older row.
 TIMES12="ora1='08:00/09:00', ora2='09:00/10:00', ora3='10:00/11:00', ora4='11:00/12:00', ora5='12:00/13:00', ora6='13:00/14:00', ora7='14:00/15:00', ora8='15:00/16:00', ora9='16:00/17:00', ora10='17:00/18:00', ora11='18:00/19:00', ora12='19:00/20:00'"
@@ -244,6 +246,7 @@ step_sql() {
         19) echo "ALTER TABLE F12CORSI ADD ATTIVO CHAR;"
             echo "COMMIT;"
             echo "UPDATE F12CORSI SET ATTIVO='S';" ;;
+        20) local n; for n in $(seq 1 12); do echo "CREATE INDEX IDX_F20ORARIO_H${n}_DOC ON F20ORARIO (H${n}_ID_DOC);"; done ;;
     esac
 }
 
@@ -504,14 +507,14 @@ must "$O" "rows in the older shape" "
 upgrade="$work/upgrade.sql"
 {
     echo "SET HEADING OFF;"
-    for n in $(seq 1 19); do
+    for n in $(seq 1 20); do
         probe "$n"
         step_sql "$n"
         echo "COMMIT;"
         probe "$n"
     done
 } >"$upgrade"
-expected_steps=$(for n in $(seq 1 19); do echo "STEP $n RUN"; echo "STEP $n SKIP"; done)
+expected_steps=$(for n in $(seq 1 20); do echo "STEP $n RUN"; echo "STEP $n SKIP"; done)
 if got=$(run "$O" "$upgrade"); then
     if [ "$got" == "$expected_steps" ]; then pass "upgrade: each probe true before its step, false after"
     else fail "upgrade probes"; diff <(echo "$expected_steps") <(echo "$got") >&2; fi

@@ -3,7 +3,8 @@
 
 #include "OrarioPage.h"
 
-#include "CoreInterfaces.h"
+#include "PickChecks.h"
+#include "SlotLists.h"
 #include "DateText.h"
 #include "DayListGrid.h"
 #include "MaskedDateEdit.h"

@@ -4,7 +4,9 @@
 
 #include "OrarioPage.h"
 
-#include "CoreInterfaces.h"
+#include "DayChecks.h"
+#include "DayDelete.h"
+#include "DaySave.h"
 #include "DateText.h"
 #include "DialogService.h"
 #include "Tdm.h"

@@ -1,0 +1,153 @@
+#include "SlotLists.h"
+
+#include "SlotColumns.h"
+#include "Unavailability.h"
+
+#include <QStringList>
+
+namespace timetable {
+
+QString containsPattern(const QString &text)
+{
+    QString escaped;
+    for (const QChar ch : text.toLower()) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+namespace {
+
+constexpr int kSlotsOfADay = 12;
+
+// A shared list text whose FROM … WHERE ending is replaced by another one
+// that reads the same rows in a set order. A text of another shape than
+// expected is kept as it is: same rows, the optimizer's order.
+QString withEnding(const QString &shared, const QString &ending, const QString &replacement)
+{
+    if (!shared.endsWith(ending))
+        return shared;
+    return shared.left(shared.size() - ending.size()) + replacement;
+}
+
+// The shared text of the distributions reads them from f13rip_ud; for one
+// course the optimizer must start from the course's modules
+// (IDX_F16MODULI_COR) instead, whatever its statistics say. Firebird keeps
+// outer joins in the order written, so the same columns are read through
+// a chain of outer joins from f16moduli, and the conditions that follow
+// (active course, subject and teacher found, hours left) keep only the
+// rows the inner joins give.
+QString courseFirst(const QString &sqlRud)
+{
+    return withEnding(
+        sqlRud,
+        QStringLiteral(" from f13rip_ud INNER JOIN f17unita ON id_uni=f17unita.id INNER JOIN f07docenti ON "
+                       "id_doc=f07docenti.id INNER JOIN f16moduli ON f17unita.id_mod=f16moduli.id INNER JOIN "
+                       "f04materie ON f16moduli.id_mat=f04materie.id INNER JOIN f12corsi ON "
+                       "f16moduli.id_cor=f12corsi.id LEFT JOIN f15obiettivi ON f13rip_ud.id_obi=f15obiettivi.id "
+                       "WHERE f12corsi.attivo='S' "),
+        QStringLiteral(" from f16moduli LEFT JOIN f12corsi ON f16moduli.id_cor=f12corsi.id "
+                       "LEFT JOIN f04materie ON f16moduli.id_mat=f04materie.id "
+                       "LEFT JOIN f17unita ON f17unita.id_mod=f16moduli.id "
+                       "LEFT JOIN f13rip_ud ON f13rip_ud.id_uni=f17unita.id "
+                       "LEFT JOIN f07docenti ON f13rip_ud.id_doc=f07docenti.id "
+                       "LEFT JOIN f15obiettivi ON f13rip_ud.id_obi=f15obiettivi.id "
+                       "WHERE f12corsi.attivo='S' AND f04materie.id IS NOT NULL AND f07docenti.id IS NOT NULL "));
+}
+
+// The days of a trainer are found by the twelve teacher indexes, then
+// their course by its key: "+0" keeps the optimizer from starting at the
+// (few) active courses and reading every day of each.
+QString daysFirst(const QString &sqlOra)
+{
+    return withEnding(sqlOra,
+                      QStringLiteral(" from f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id WHERE "
+                                     "f12corsi.attivo='S' "),
+                      QStringLiteral(" from f20orario INNER JOIN f12corsi ON f20orario.id_cor+0=f12corsi.id WHERE "
+                                     "f12corsi.attivo='S' "));
+}
+
+} // namespace
+
+Statement distributionList(const SharedQueries &sql, const SlotContext &c, const QString &cercaMat,
+                           const QString &cercaDoc)
+{
+    const QString hN = slotName(c.slot);
+    Statement s;
+    s.sql = courseFirst(sql.sql_rud)
+        + QStringLiteral("AND f16moduli.id_cor=? AND f13rip_ud.hprev>f13rip_ud.hassegn "
+                         "AND f13rip_ud.dal<=? AND f13rip_ud.al>=?");
+    s.params << c.courseId << c.date << c.date;
+    // Only the limits of this course count: each limit row belongs to one.
+    s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f18limiti_mat lim where lim.id_cor=f16moduli.id_cor "
+                            "and lim.id_mat=f16moduli.id_mat and lim.giorno=? and lim.%1='N')")
+                 .arg(hN);
+    s.params << c.weekday;
+    s.sql += trainerFree(QStringLiteral("f13rip_ud.id_doc"), c, s.params);
+    s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f20orario busy where busy.data=? "
+                            "and busy.%1=f13rip_ud.id_doc)")
+                 .arg(slotColumn(c.slot, QStringLiteral("id_doc")));
+    s.params << c.date;
+    if (!cercaMat.isEmpty()) {
+        s.sql += QStringLiteral(" AND lower(f04materie.sigla_mat) LIKE ? ESCAPE '\\'");
+        s.params << containsPattern(cercaMat);
+    }
+    if (!cercaDoc.isEmpty()) {
+        s.sql += QStringLiteral(" AND lower(f07docenti.cogn_doc||' '||f07docenti.nome_doc) LIKE ? ESCAPE '\\'");
+        s.params << containsPattern(cercaDoc);
+    }
+    s.sql += QStringLiteral(" order by corso, sigla_modulo, nud");
+    return s;
+}
+
+Statement roomList(const SharedQueries &sql, const SlotContext &c)
+{
+    Statement s;
+    s.sql = sql.sql_str + QStringLiteral("WHERE 1=1")
+        + roomFree(QStringLiteral("f02strutture.id"), c, s.params) + QStringLiteral(" ORDER BY Sigla");
+    return s;
+}
+
+namespace {
+
+Statement trainersOfFigure(const SharedQueries &sql, const SlotContext &c, const QString &figura)
+{
+    Statement s;
+    s.sql = sql.sql_doc + QStringLiteral("WHERE lower(figura)=?");
+    s.params << figura;
+    s.sql += trainerFree(QStringLiteral("f07docenti.id"), c, s.params) + QStringLiteral(" ORDER BY Cognome, Nome");
+    return s;
+}
+
+} // namespace
+
+Statement tutorList(const SharedQueries &sql, const SlotContext &c)
+{
+    return trainersOfFigure(sql, c, QStringLiteral("tutor"));
+}
+
+Statement coTeacherList(const SharedQueries &sql, const SlotContext &c)
+{
+    return trainersOfFigure(sql, c, QStringLiteral("co-docente"));
+}
+
+Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate &date)
+{
+    Statement s;
+    QStringList anySlot;
+    for (int n = 1; n <= kSlotsOfADay; ++n) {
+        anySlot << slotColumn(n, QStringLiteral("id_doc")) + QStringLiteral("=?");
+        s.params << trainerId;
+    }
+    s.sql = daysFirst(sql.sql_ora) + QStringLiteral("AND (") + anySlot.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (date.isValid()) {
+        s.sql += QStringLiteral(" AND data=?");
+        s.params << date;
+    }
+    s.sql += QStringLiteral(" ORDER BY data");
+    return s;
+}
+
+} // namespace timetable

@@ -1,0 +1,36 @@
+#pragma once
+// The lists a slot of the day editor offers: only what may go into slot N
+// of the course on that date. Each list is the shared list text of its
+// table (same columns, same aliases) with the exclusions as bound
+// conditions; every exclusion is one indexed look-up per candidate.
+
+#include "SharedQueries.h"
+#include "SlotContext.h"
+
+namespace timetable {
+
+// Distributions of the course with hours left (planned above assigned),
+// whose period contains the date, whose subject the course's own limits do
+// not forbid in the slot on that weekday, whose teacher is not unavailable
+// in the slot and does not already teach in that slot on that date (in any
+// saved day, the open one included). The two search texts, when not
+// empty, keep the rows whose subject code / teacher's "surname name"
+// contains them, ignoring case; they are matched literally ('%' and '_'
+// are plain characters). Ends in " order by corso, sigla_modulo, nud".
+Statement distributionList(const SharedQueries &sql, const SlotContext &c, const QString &cercaMat,
+                           const QString &cercaDoc);
+// Rooms not unavailable in the slot on that date or weekday, by code.
+Statement roomList(const SharedQueries &sql, const SlotContext &c);
+// Trainers of figure "tutor" / "co-docente" not unavailable in the slot,
+// by surname and name.
+Statement tutorList(const SharedQueries &sql, const SlotContext &c);
+Statement coTeacherList(const SharedQueries &sql, const SlotContext &c);
+// The saved days (active courses) in which the trainer teaches, in any
+// slot; only that date when date is valid. By date.
+Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate &date);
+
+// The LIKE pattern of a search text: lower-cased, '%', '_' and '\' escaped
+// with '\', between two '%'. Used with " ESCAPE '\'".
+QString containsPattern(const QString &text);
+
+} // namespace timetable
