@@ -178,6 +178,14 @@ int main(int argc, char **argv)
     const Stage fresh = measure(dm, c, teacher);
     print("saved days, fresh statistics", fresh);
 
+    // What the day editor loads when it opens: every saved day of the active
+    // courses, fetched whole (no goal; printed to keep an eye on it).
+    t.restart();
+    dm.t_ora.reopen(dm.sql.sql_ora + QStringLiteral(" ORDER BY data"));
+    std::printf("the list of saved days at the opening: %d rows in %.0f ms\n", dm.t_ora.recordCount(),
+                double(t.nsecsElapsed()) / 1e6);
+    dm.t_ora.close();
+
     std::printf("\nratios to no saved day, each time less the floor of its stage "
                 "(goal: <= 2, and <= 10 ms with the floor):\n");
     bool ok = true;
