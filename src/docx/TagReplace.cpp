@@ -119,7 +119,8 @@ void scan(const QString &xml, QList<TextElement> &texts, QList<QList<int>> &para
             const qsizetype endTag = xml.indexOf(kTextEnd, close);
             if (endTag < 0)
                 return;
-            texts.append(TextElement{i, endTag + kTextEnd.size(), decodeXmlText(QStringView(xml).sliced(close + 1, endTag - close - 1))});
+            texts.append(TextElement{i, endTag + kTextEnd.size(),
+                                     decodeXmlText(QStringView(xml).sliced(close + 1, endTag - close - 1))});
             if (open.isEmpty())
                 paragraphs.append(QList<int>());
             paragraphs[open.isEmpty() ? paragraphs.size() - 1 : open.last()].append(int(texts.size() - 1));
@@ -154,8 +155,8 @@ QList<Tag> findTags(const QString &joined, const TagLookup &lookup)
 
 // The lines a text element holds after the replacement (a break between
 // each two), for the elements a tag touched.
-void replaceInParagraph(const QList<int> &members, const QList<TextElement> &texts,
-                        QHash<int, QStringList> &rewritten, const TagLookup &lookup)
+void replaceInParagraph(const QList<int> &members, const QList<TextElement> &texts, QHash<int, QStringList> &rewritten,
+                        const TagLookup &lookup)
 {
     QString joined;
     QList<int> owner; // text element of each character of joined

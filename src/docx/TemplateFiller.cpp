@@ -44,7 +44,8 @@ QString fillTemplate(const QString &templatePath, const QString &outputPath, con
     if (!QFileInfo(templatePath).isFile())
         return QStringLiteral("Il modello \"%1\" non esiste!").arg(shownTemplate);
     if (!readZip(templatePath, entries, reason))
-        return QStringLiteral("Il modello \"%1\" non è un documento Word (.docx) leggibile!\r%2").arg(shownTemplate, reason);
+        return QStringLiteral("Il modello \"%1\" non è un documento Word (.docx) leggibile!\r%2")
+            .arg(shownTemplate, reason);
     const bool hasBody = std::any_of(entries.cbegin(), entries.cend(),
                                      [](const ZipEntry &entry) { return entry.name == kDocumentPart; });
     if (!hasBody)

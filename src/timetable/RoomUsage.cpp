@@ -28,9 +28,15 @@ QList<int> slotColumns(const fb::Rows &days, const QString &suffix)
     return columns;
 }
 
+// A column that holds a value (null comes back as an invalid QVariant).
+bool isSet(const QVariant &value)
+{
+    return value.isValid() && !value.isNull();
+}
+
 bool sameId(const QVariant &value, const QVariant &id)
 {
-    return !value.isNull() && value.isValid() && value.toLongLong() == id.toLongLong();
+    return isSet(value) && value.toLongLong() == id.toLongLong();
 }
 
 QString entry(const fb::Rows &rows, int row, const QString &code, const QString &name, int count)
@@ -47,7 +53,7 @@ QString roomUsageGeneric(const fb::Rows &days, const fb::Rows &rooms)
     QMap<qint64, int> hours; // room id → slots
     for (int d = 0; d < days.rowCount(); ++d)
         for (int column : roomColumns)
-            if (const QVariant &room = days.value(d, column); !room.isNull() && room.isValid())
+            if (const QVariant &room = days.value(d, column); isSet(room))
                 ++hours[room.toLongLong()];
 
     QStringList entries;
@@ -72,9 +78,8 @@ QString roomUsageDetailed(const fb::Rows &days, const fb::Rows &modules)
         int count = 0;
         for (int d = 0; d < days.rowCount(); ++d) {
             for (int s = 0; s < kSlotCount; ++s) {
-                const QVariant &distribution = days.value(d, distributionColumns.at(s));
-                if (!sameId(days.value(d, moduleColumns.at(s)), module) || distribution.isNull() ||
-                    !distribution.isValid())
+                if (!sameId(days.value(d, moduleColumns.at(s)), module) ||
+                    !isSet(days.value(d, distributionColumns.at(s))))
                     continue;
                 ++byCode[days.value(d, codeColumns.at(s)).toString()];
                 ++count;

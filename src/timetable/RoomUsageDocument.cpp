@@ -97,8 +97,8 @@ RoomUsageDocument makeRoomUsageDocument(const QString &riepilogo, const QString 
         return {{}, cannotMakeFolder(folder)};
 
     docx::TagValues values;
-    values.tags = {{QStringLiteral("riepilogo"), riepilogo}, {QStringLiteral("corso"), corso},
-                   {QStringLiteral("date"), date}};
+    values.tags = {
+        {QStringLiteral("riepilogo"), riepilogo}, {QStringLiteral("corso"), corso}, {QStringLiteral("date"), date}};
     values.organisation = organisationFields(organisation);
     const QString path = datedDocumentPath(folder, when);
     if (QString error = docx::fillTemplate(templatePath, path, values); !error.isEmpty())

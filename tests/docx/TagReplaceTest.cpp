@@ -48,10 +48,14 @@ TEST(TagReplace, PartsAsTheWordProcessorWritesThem)
          "<w:proofErr w:type=\"spellStart\"/><w:r><w:rPr><w:i/></w:rPr><w:t>cor</w:t></w:r>"
          "<w:bookmarkStart w:id=\"0\" w:name=\"b\"/><w:bookmarkEnd w:id=\"0\"/>"
          "<w:r><w:rPr><w:u w:val=\"single\"/></w:rPr><w:t>so&gt; fine</w:t></w:r></w:p>",
-         "<w:p><w:r><w:rPr><w:b/></w:rPr>" + kP + "Corso: C1 - Cucina</w:t></w:r>"
-         "<w:proofErr w:type=\"spellStart\"/><w:r><w:rPr><w:i/></w:rPr>" + kP + "</w:t></w:r>"
-         "<w:bookmarkStart w:id=\"0\" w:name=\"b\"/><w:bookmarkEnd w:id=\"0\"/>"
-         "<w:r><w:rPr><w:u w:val=\"single\"/></w:rPr>" + kP + " fine</w:t></w:r></w:p>"},
+         "<w:p><w:r><w:rPr><w:b/></w:rPr>" + kP +
+             "Corso: C1 - Cucina</w:t></w:r>"
+             "<w:proofErr w:type=\"spellStart\"/><w:r><w:rPr><w:i/></w:rPr>" +
+             kP +
+             "</w:t></w:r>"
+             "<w:bookmarkStart w:id=\"0\" w:name=\"b\"/><w:bookmarkEnd w:id=\"0\"/>"
+             "<w:r><w:rPr><w:u w:val=\"single\"/></w:rPr>" +
+             kP + " fine</w:t></w:r></w:p>"},
         {"value escaped", "<w:p><w:r><w:t>&lt;#amp&gt;</w:t></w:r></w:p>",
          "<w:p><w:r>" + kP + "a &amp; b &lt;c&gt; \"d\"</w:t></w:r></w:p>"},
         {"CR LF, CR and LF become breaks of the run", "<w:p><w:r><w:t>&lt;#righe&gt;!</w:t></w:r></w:p>",
@@ -59,7 +63,8 @@ TEST(TagReplace, PartsAsTheWordProcessorWritesThem)
              "quattro!</w:t></w:r></w:p>"},
         {"blanks at the ends kept", "<w:p><w:r><w:t>[&lt;#spazi&gt;]</w:t></w:r></w:p>",
          "<w:p><w:r>" + kP + "[  x  ]</w:t></w:r></w:p>"},
-        {"two tags in a run, one empty", "<w:p><w:r><w:t>&lt;#corso&gt;/&lt;#vuoto&gt;/&lt;#corso&gt;</w:t></w:r></w:p>",
+        {"two tags in a run, one empty",
+         "<w:p><w:r><w:t>&lt;#corso&gt;/&lt;#vuoto&gt;/&lt;#corso&gt;</w:t></w:r></w:p>",
          "<w:p><w:r>" + kP + "C1 - Cucina//C1 - Cucina</w:t></w:r></w:p>"},
         {"a name with blanks around it", "<w:p><w:r><w:t>&lt;# corso &gt;</w:t></w:r></w:p>",
          "<w:p><w:r>" + kP + "C1 - Cucina</w:t></w:r></w:p>"},
@@ -69,7 +74,8 @@ TEST(TagReplace, PartsAsTheWordProcessorWritesThem)
         {"a tag never spans two paragraphs",
          "<w:p><w:r><w:t>&lt;#cor</w:t></w:r></w:p><w:p><w:r><w:t>so&gt;</w:t></w:r></w:p>", ""},
         {"a text box inside a paragraph is a paragraph of its own",
-         "<w:p><w:r><w:t>&lt;#cor</w:t></w:r><w:r><w:pict><w:txbxContent><w:p><w:r><w:t>&lt;#corso&gt;</w:t></w:r></w:p>"
+         "<w:p><w:r><w:t>&lt;#cor</w:t></w:r><w:r><w:pict><w:txbxContent><w:p><w:r><w:t>&lt;#corso&gt;</w:t></w:r></"
+         "w:p>"
          "</w:txbxContent></w:pict></w:r><w:r><w:t>so&gt;</w:t></w:r></w:p>",
          "<w:p><w:r>" + kP + "C1 - Cucina</w:t></w:r><w:r><w:pict><w:txbxContent><w:p><w:r>" + kP +
              "C1 - Cucina</w:t></w:r></w:p></w:txbxContent></w:pict></w:r><w:r>" + kP + "</w:t></w:r></w:p>"},
@@ -99,8 +105,8 @@ TEST(TagReplace, OrganisationFieldsByColumnInAnyCase)
         const char *tag;
         std::optional<QString> value;
     } const cases[] = {
-        {"corso", "C1"},          {"E.denom", "Ente di formazione"}, {"e.DENOM", "Ente di formazione"},
-        {"E.Indir", "Via Roma 1"}, {"E.nessuna", std::nullopt},         {"denom", std::nullopt},
+        {"corso", "C1"},           {"E.denom", "Ente di formazione"}, {"e.DENOM", "Ente di formazione"},
+        {"E.Indir", "Via Roma 1"}, {"E.nessuna", std::nullopt},       {"denom", std::nullopt},
         {"Corso", std::nullopt},
     };
     for (const auto &c : cases) {

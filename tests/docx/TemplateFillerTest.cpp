@@ -34,11 +34,11 @@ QList<ZipEntry> templateEntries(const QByteArray &picture)
         "<Override PartName=\"/word/footer1.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
         "</Types>";
-    const QByteArray rels = kXmlDeclaration +
-                            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                            "<Relationship Id=\"rId1\" "
-                            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                            "Target=\"word/document.xml\"/></Relationships>";
+    const QByteArray rels =
+        kXmlDeclaration + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                          "<Relationship Id=\"rId1\" "
+                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                          "Target=\"word/document.xml\"/></Relationships>";
     const QByteArray documentRels =
         kXmlDeclaration +
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -59,12 +59,16 @@ QList<ZipEntry> templateEntries(const QByteArray &picture)
         "</w:body></w:document>";
     const QByteArray header = kXmlDeclaration + "<w:hdr " + kWordNamespaces +
                               "><w:p><w:r><w:t>&lt;#E.</w:t></w:r><w:r><w:t>DENOM&gt;</w:t></w:r></w:p></w:hdr>";
-    const QByteArray footer =
-        kXmlDeclaration + "<w:ftr " + kWordNamespaces + "><w:p><w:r><w:t>Periodo: &lt;#date&gt;</w:t></w:r></w:p></w:ftr>";
-    return {{"[Content_Types].xml", contentTypes},   {"_rels/.rels", rels},
-            {"word/document.xml", document},         {"word/_rels/document.xml.rels", documentRels},
-            {"word/header1.xml", header},            {"word/footer1.xml", footer},
-            {"word/media/", {}},                     {"word/media/logo.bin", picture}};
+    const QByteArray footer = kXmlDeclaration + "<w:ftr " + kWordNamespaces +
+                              "><w:p><w:r><w:t>Periodo: &lt;#date&gt;</w:t></w:r></w:p></w:ftr>";
+    return {{"[Content_Types].xml", contentTypes},
+            {"_rels/.rels", rels},
+            {"word/document.xml", document},
+            {"word/_rels/document.xml.rels", documentRels},
+            {"word/header1.xml", header},
+            {"word/footer1.xml", footer},
+            {"word/media/", {}},
+            {"word/media/logo.bin", picture}};
 }
 
 TagValues sampleValues()
@@ -122,9 +126,9 @@ TEST_F(TemplateFiller, FillsBodyHeaderAndFooterAsAnotherReaderSeesThem)
     QStringList names;
     for (const ZipEntry &entry : entries)
         names << entry.name;
-    EXPECT_EQ(names, QStringList({"[Content_Types].xml", "_rels/.rels", "word/document.xml",
-                                  "word/_rels/document.xml.rels", "word/header1.xml", "word/footer1.xml",
-                                  "word/media/", "word/media/logo.bin"}));
+    EXPECT_EQ(names,
+              QStringList({"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/_rels/document.xml.rels",
+                           "word/header1.xml", "word/footer1.xml", "word/media/", "word/media/logo.bin"}));
     EXPECT_EQ(entries.last().data, picture);
     EXPECT_EQ(entries.at(3).data, templateEntries(picture).at(3).data);
 
@@ -132,8 +136,8 @@ TEST_F(TemplateFiller, FillsBodyHeaderAndFooterAsAnotherReaderSeesThem)
     if (!document.unavailable.isEmpty())
         GTEST_SKIP() << document.unavailable.toStdString();
     ASSERT_EQ(document.error, QString());
-    EXPECT_EQ(document.body, QStringList({"Corso: C1 & <Cucina> fine", "  primo\nsecondo\nterzo\nquarto  ",
-                                          "<#sconosciuto>"}));
+    EXPECT_EQ(document.body,
+              QStringList({"Corso: C1 & <Cucina> fine", "  primo\nsecondo\nterzo\nquarto  ", "<#sconosciuto>"}));
     ASSERT_EQ(document.runs.value(0).size(), 3);
     const ReadRun first = document.runs.at(0).at(0);
     EXPECT_EQ(first.text, "Corso: C1 & <Cucina>");

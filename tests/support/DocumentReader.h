@@ -18,9 +18,9 @@ struct ReadDocument {
     QString unavailable;
     // The reader's complaint about the file (not a valid document).
     QString error;
-    QStringList body;    // the body's paragraphs, breaks as "\n"
+    QStringList body;           // the body's paragraphs, breaks as "\n"
     QList<QList<ReadRun>> runs; // the runs of each body paragraph
-    QStringList headers; // paragraphs of every section's default header
+    QStringList headers;        // paragraphs of every section's default header
     QStringList footers;
 };
 

@@ -62,15 +62,14 @@ protected:
         QStringList columns{"data", "id_cor"};
         QVariantList values{data, corso};
         for (const SlotUse &use : uses) {
-            columns << slotColumn(use.slot, "id_str") << slotColumn(use.slot, "de_str") << slotColumn(use.slot, "id_mod")
-                    << slotColumn(use.slot, "id_rud");
+            columns << slotColumn(use.slot, "id_str") << slotColumn(use.slot, "de_str")
+                    << slotColumn(use.slot, "id_mod") << slotColumn(use.slot, "id_rud");
             values << use.room << use.code << use.module
                    << (use.distribution ? QVariant(*use.distribution) : QVariant());
         }
         QStringList marks(columns.size(), "?");
-        planning_rows::insert(*dm,
-                              "INSERT INTO f20orario (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")",
-                              values);
+        planning_rows::insert(
+            *dm, "INSERT INTO f20orario (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
     }
 
     fb::Rows days(qint64 corso) { return select(dm->sql.sql_ora + " AND f20orario.id_cor=? ORDER BY data", {corso}); }
@@ -154,13 +153,14 @@ TEST(RoomUsagePeriod, BothDatesOrASingleBlank)
 TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
 {
     ProgramRoot root;
-    dm->query.run("UPDATE f01ente SET denom=?, indir=?, cap=?, local=?, pr=?", {"Ente \"L'Àncora\" & C.", "Via Po 3", "10100", "Torino", "TO"});
+    dm->query.run("UPDATE f01ente SET denom=?, indir=?, cap=?, local=?, pr=?",
+                  {"Ente \"L'Àncora\" & C.", "Via Po 3", "10100", "Torino", "TO"});
     dm->query.close();
     const QDateTime when(QDate(2026, 12, 13), QTime(10, 42, 5));
     const QString period = roomUsagePeriod("01/02/2026", "28/02/2026");
 
-    const RoomUsageDocument first =
-        makeRoomUsageDocument(roomUsageDetailed(days(c1), modules()), "C1 - Cucina", period, readOrganisation(*dm), when);
+    const RoomUsageDocument first = makeRoomUsageDocument(roomUsageDetailed(days(c1), modules()), "C1 - Cucina", period,
+                                                          readOrganisation(*dm), when);
     ASSERT_EQ(first.error, QString());
     EXPECT_EQ(first.path, root.path("Documenti/Riepilogo Strutture-Aule 2026-12-13 10.42.05.docx"));
     EXPECT_TRUE(QFileInfo::exists(root.path("Sys/Riepilogo Strutture-Aule.docx")));
@@ -173,8 +173,8 @@ TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
     if (!document.unavailable.isEmpty())
         GTEST_SKIP() << document.unavailable.toStdString();
     ASSERT_EQ(document.error, QString());
-    EXPECT_EQ(document.body, QStringList({"Ente \"L'Àncora\" & C.", "Via Po 3 - 10100 Torino (TO)", "Tel.  - Fax  - ", "",
-                                          "Riepilogo ore di utilizzo Strutture/Aule", "C1 - Cucina",
+    EXPECT_EQ(document.body, QStringList({"Ente \"L'Àncora\" & C.", "Via Po 3 - 10100 Torino (TO)", "Tel.  - Fax  - ",
+                                          "", "Riepilogo ore di utilizzo Strutture/Aule", "C1 - Cucina",
                                           "PERIODO:   dal 01/02/2026   al 28/02/2026", "", asBreaks(kDetailedC1)}));
 }
 
@@ -187,8 +187,8 @@ TEST_F(RoomUsage, ATemplateTheUserKeepsIsUsedAndLeftAsItIs)
     ASSERT_EQ(docx::writeSimpleDocument(templatePath, {{"<#E.DENOM>: <#corso> <#riepilogo>"}}), QString());
     const QDateTime stamp = QFileInfo(templatePath).lastModified();
 
-    const RoomUsageDocument made =
-        makeRoomUsageDocument("A1 (Aula A1):   4", "C1", " ", readOrganisation(*dm), QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+    const RoomUsageDocument made = makeRoomUsageDocument("A1 (Aula A1):   4", "C1", " ", readOrganisation(*dm),
+                                                         QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
     ASSERT_EQ(made.error, QString());
     EXPECT_EQ(QFileInfo(templatePath).lastModified(), stamp);
     const ReadDocument document = readDocument(made.path);
