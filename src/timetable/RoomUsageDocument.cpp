@@ -3,7 +3,6 @@
 #include "Dataset.h"
 #include "ProgramPaths.h"
 #include "SimpleDocument.h"
-#include "Tdm.h"
 #include "TemplateFiller.h"
 
 #include <QDir>
@@ -56,16 +55,6 @@ QString ensureRoomUsageTemplate(const QString &path)
     if (!QDir().mkpath(folder))
         return cannotMakeFolder(folder);
     return docx::writeSimpleDocument(path, defaultTemplate());
-}
-
-fb::Rows readOrganisation(Tdm &module)
-{
-    Dataset ente(QStringLiteral("t_ente"), module.tr);
-    ente.setSql(QStringLiteral("select * from f01ente"));
-    ente.open();
-    fb::Rows rows = ente.rows();
-    ente.close();
-    return rows;
 }
 
 QHash<QString, QString> organisationFields(const fb::Rows &organisation)

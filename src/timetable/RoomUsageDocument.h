@@ -9,8 +9,6 @@
 #include <QHash>
 #include <QString>
 
-class Tdm;
-
 namespace timetable {
 
 // program_root/Quadrivo/Sys/Riepilogo Strutture-Aule.docx
@@ -22,9 +20,6 @@ QString documentsFolder();
 // made as needed). Empty on success, else the Italian message to show.
 QString ensureRoomUsageTemplate(const QString &path);
 
-// The organisation's row ("select * from f01ente"), read on the module's
-// list transaction.
-fb::Rows readOrganisation(Tdm &module);
 // Column name → text of the first row (null → empty, dates dd/mm/yyyy).
 QHash<QString, QString> organisationFields(const fb::Rows &organisation);
 

@@ -212,3 +212,47 @@ TEST_F(TemplateFiller, PlainDocumentWrittenFromCodeOpensInAnotherReader)
     EXPECT_TRUE(document.runs.at(0).at(0).bold);
     EXPECT_FALSE(document.runs.at(2).at(0).bold);
 }
+
+TEST_F(TemplateFiller, TemplateSavedByAnotherProgramKeepsEveryOtherPart)
+{
+    // python-docx saves a full package from Word's own default template:
+    // styles, theme, settings, numbering, a thumbnail.
+    const QString made = dir.filePath("da-python.docx");
+    const PythonDocxRun run = runPythonDocx(R"(
+import sys, docx
+d = docx.Document()
+p = d.add_paragraph()
+r = p.add_run("Ente: <#E."); r.bold = True
+r = p.add_run("de"); r.italic = True
+p.add_run("nom> - <#corso>")
+d.add_paragraph("<#riepilogo>")
+d.sections[0].header.paragraphs[0].text = "<#date>"
+d.save(sys.argv[1])
+)",
+                                            {made});
+    if (!run.unavailable.isEmpty())
+        GTEST_SKIP() << run.unavailable.toStdString();
+    ASSERT_EQ(run.error, QString());
+
+    const QString output = dir.filePath("da-python-compilato.docx");
+    ASSERT_EQ(fillTemplate(made, output, sampleValues()), QString());
+    QList<ZipEntry> before, after;
+    QString error;
+    ASSERT_TRUE(readZip(made, before, error));
+    ASSERT_TRUE(readZip(output, after, error));
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before.at(i).name.toStdString());
+        EXPECT_EQ(after.at(i).name, before.at(i).name);
+        if (!isTaggedPart(before.at(i).name)) {
+            EXPECT_EQ(after.at(i).data, before.at(i).data);
+        }
+    }
+
+    const ReadDocument document = read(output);
+    ASSERT_EQ(document.error, QString());
+    EXPECT_EQ(document.body,
+              QStringList({"Ente: Ente \"Il Faro\" - C1 & <Cucina>", "  primo\nsecondo\nterzo\nquarto  "}));
+    EXPECT_TRUE(document.runs.at(0).at(0).bold);
+    EXPECT_EQ(document.headers, QStringList({"dal 01/02/2026 al 28/02/2026"}));
+}

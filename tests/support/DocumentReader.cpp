@@ -64,18 +64,31 @@ QStringList texts(const QJsonValue &array)
 
 } // namespace
 
-ReadDocument readDocument(const QString &path)
+PythonDocxRun runPythonDocx(const QString &script, const QStringList &arguments)
 {
     static const QString python = pythonWithReader();
-    ReadDocument document;
+    PythonDocxRun result;
     if (python.isEmpty()) {
-        document.unavailable = QStringLiteral("python3 with python-docx is not installed (package python3-docx)");
-        return document;
+        result.unavailable = QStringLiteral("python3 with python-docx is not installed (package python3-docx)");
+        return result;
     }
-    const Run result = run(python, {QStringLiteral("-c"), QString::fromUtf8(kReader), path});
-    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
-    if (result.exitCode != 0 || json.isEmpty()) {
-        document.error = QString::fromUtf8(result.err);
+    const Run ran = run(python, QStringList{QStringLiteral("-c"), script} + arguments);
+    if (ran.exitCode != 0)
+        result.error = QStringLiteral("python exited with %1: %2").arg(ran.exitCode).arg(QString::fromUtf8(ran.err));
+    result.output = ran.out;
+    return result;
+}
+
+ReadDocument readDocument(const QString &path)
+{
+    ReadDocument document;
+    const PythonDocxRun result = runPythonDocx(QString::fromUtf8(kReader), {path});
+    document.unavailable = result.unavailable;
+    const QJsonObject json = QJsonDocument::fromJson(result.output).object();
+    if (!result.unavailable.isEmpty())
+        return document;
+    if (!result.error.isEmpty() || json.isEmpty()) {
+        document.error = result.error.isEmpty() ? QStringLiteral("no output") : result.error;
         return document;
     }
     document.body = texts(json.value("body"));

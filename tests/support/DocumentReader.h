@@ -26,5 +26,13 @@ struct ReadDocument {
 
 ReadDocument readDocument(const QString &path);
 
+struct PythonDocxRun {
+    QString unavailable; // as in ReadDocument
+    QString error;       // the script failed: its exit code and error output
+    QByteArray output;
+};
+// Runs a python script that imports docx, with the arguments (sys.argv[1:]).
+PythonDocxRun runPythonDocx(const QString &script, const QStringList &arguments);
+
 // Runs "unzip -t" on the file; empty when it passes, else its output.
 QString zipTestFailure(const QString &path);

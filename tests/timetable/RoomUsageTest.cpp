@@ -3,6 +3,7 @@
 #include "PlanningRows.h"
 #include "RoomUsage.h"
 #include "RoomUsageDocument.h"
+#include "RoomUsageRows.h"
 #include "SimpleDocument.h"
 #include "SlotColumns.h"
 
@@ -73,8 +74,8 @@ protected:
     }
 
     fb::Rows days(qint64 corso) { return select(dm->sql.sql_ora + " AND f20orario.id_cor=? ORDER BY data", {corso}); }
-    fb::Rows rooms() { return select(dm->sql.sql_str + " ORDER BY Sigla, id"); }
-    fb::Rows modules() { return select(dm->sql.sql_mod + " ORDER BY sigla_corso, sigla"); }
+    QString generic(qint64 corso) { return roomUsageSummary(*dm, RoomUsageKind::Generic, days(corso)); }
+    QString detailed(qint64 corso) { return roomUsageSummary(*dm, RoomUsageKind::Detailed, days(corso)); }
 
     qint64 c1 = 0, c2 = 0, m01 = 0, m02 = 0, x01 = 0, rud01 = 0, rud02 = 0, rudx = 0, a1 = 0, lab = 0, a1bis = 0;
 };
@@ -118,9 +119,8 @@ TEST_F(RoomUsage, GenericCountsEverySlotOfEveryDayByRoomId)
     // second room coded A1 is told apart by its id; a slot without a
     // distribution still occupies its room; unused rooms and the other
     // course's days give nothing.
-    EXPECT_EQ(roomUsageGeneric(days(c1), rooms()).toStdString(),
-              "A1 (Aula A1):   4\r\nA1 (Aula A1 nuova):   1\r\nLAB (Aula LAB):   2");
-    EXPECT_EQ(roomUsageGeneric(days(c2), rooms()).toStdString(), "A1 (Aula A1):   1\r\nLAB (Aula LAB):   1");
+    EXPECT_EQ(generic(c1).toStdString(), "A1 (Aula A1):   4\r\nA1 (Aula A1 nuova):   1\r\nLAB (Aula LAB):   2");
+    EXPECT_EQ(generic(c2).toStdString(), "A1 (Aula A1):   1\r\nLAB (Aula LAB):   1");
     // Only the rooms of the list passed in are counted.
     EXPECT_EQ(roomUsageGeneric(days(c1), select(dm->sql.sql_str + " WHERE sigla_lab=?", {"LAB"})).toStdString(),
               "LAB (Aula LAB):   2");
@@ -130,9 +130,9 @@ TEST_F(RoomUsage, DetailedGroupsTheLessonsOfEachModuleByRoomCode)
 {
     // The two rooms coded A1 make one line; the slot without a
     // distribution does not count; X01 of the other course gives no entry.
-    EXPECT_EQ(roomUsageDetailed(days(c1), modules()).toStdString(), kDetailedC1.toStdString());
-    EXPECT_EQ(roomUsageDetailed(days(c2), modules()).toStdString(), "X01 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n");
-    EXPECT_EQ(roomUsageDetailed(fb::Rows(days(c1).columns(), {}), modules()), QString());
+    EXPECT_EQ(detailed(c1).toStdString(), kDetailedC1.toStdString());
+    EXPECT_EQ(detailed(c2).toStdString(), "X01 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n");
+    EXPECT_EQ(roomUsageDetailed(fb::Rows(days(c1).columns(), {}), readModules(*dm)), QString());
 }
 
 TEST(RoomUsagePeriod, BothDatesOrASingleBlank)
@@ -159,8 +159,8 @@ TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
     const QDateTime when(QDate(2026, 12, 13), QTime(10, 42, 5));
     const QString period = roomUsagePeriod("01/02/2026", "28/02/2026");
 
-    const RoomUsageDocument first = makeRoomUsageDocument(roomUsageDetailed(days(c1), modules()), "C1 - Cucina", period,
-                                                          readOrganisation(*dm), when);
+    const RoomUsageDocument first =
+        makeRoomUsageDocument(detailed(c1), "C1 - Cucina", period, readOrganisation(*dm), when);
     ASSERT_EQ(first.error, QString());
     EXPECT_EQ(first.path, root.path("Documenti/Riepilogo Strutture-Aule 2026-12-13 10.42.05.docx"));
     EXPECT_TRUE(QFileInfo::exists(root.path("Sys/Riepilogo Strutture-Aule.docx")));
