@@ -8,6 +8,7 @@
 #include "SlotColumns.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -196,4 +197,32 @@ TEST_F(RoomUsage, ATemplateTheUserKeepsIsUsedAndLeftAsItIs)
         GTEST_SKIP() << document.unavailable.toStdString();
     const QString denom = select("select denom from f01ente").value(0, "denom").toString();
     EXPECT_EQ(document.body, QStringList({denom + ": C1 A1 (Aula A1):   4"}));
+}
+
+TEST_F(RoomUsage, ADocumentThatCannotBeMadeIsRefusedWithAMessage)
+{
+    struct {
+        const char *name;
+        QString blockedFile; // a plain file put where the program needs something else
+        QString messageStart;
+    } const cases[] = {
+        {"documents folder taken by a file", "Documenti", "Impossibile creare la cartella \""},
+        {"template folder taken by a file", "Sys", "Impossibile creare la cartella \""},
+        {"template that is not a .docx", "Sys/Riepilogo Strutture-Aule.docx", "Il modello \""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRoot root;
+        const QString blocked = root.path(c.blockedFile);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(blocked).path()));
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("testo");
+        file.close();
+
+        const RoomUsageDocument made = makeRoomUsageDocument("A1 (Aula A1):   4", "C1", " ", readOrganisation(*dm));
+        EXPECT_TRUE(made.error.startsWith(c.messageStart)) << made.error.toStdString();
+        EXPECT_EQ(made.path, QString());
+        EXPECT_TRUE(QDir(root.path("Documenti")).entryList(QDir::Files).isEmpty());
+    }
 }
