@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace docx {
@@ -172,6 +173,7 @@ void replaceInParagraph(const QList<int> &members, const QList<TextElement> &tex
     QHash<int, QStringList> lines;
     for (int t : members)
         lines.insert(t, QStringList{QString()});
+    QSet<int> touched;
     qsizetype next = 0;
     for (qsizetype p = 0; p < joined.size();) {
         QStringList &target = lines[owner.at(p)];
@@ -181,7 +183,7 @@ void replaceInParagraph(const QList<int> &members, const QList<TextElement> &tex
             target.last() += parts.first();
             target.append(parts.mid(1));
             for (qsizetype q = tag.begin; q < tag.end; ++q)
-                rewritten.insert(owner.at(q), {});
+                touched.insert(owner.at(q));
             p = tag.end;
             ++next;
             continue;
@@ -189,9 +191,8 @@ void replaceInParagraph(const QList<int> &members, const QList<TextElement> &tex
         target.last() += joined.at(p);
         ++p;
     }
-    for (auto it = rewritten.begin(); it != rewritten.end(); ++it)
-        if (lines.contains(it.key()))
-            it.value() = lines.value(it.key());
+    for (int t : touched)
+        rewritten.insert(t, lines.value(t));
 }
 
 QString textElementXml(const QStringList &lines)
