@@ -12,8 +12,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird
                 firebird3.0-utils zlib1g-dev libdeflate-dev libzip-dev xdg-utils python3 qt6-translations-l10n
                 adwaita-icon-theme fonts-liberation2)
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
-# runtime, the Firebird server.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils)
+# runtime, the Firebird server, python-docx and unzip (the tests read the Word
+# documents with a reader of their own).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx unzip)
 
 missing_packages() {
     local p
