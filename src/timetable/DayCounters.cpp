@@ -66,9 +66,11 @@ QMap<qint64, int> netChanges(const SlotDistributions &before, const SlotDistribu
     return changes;
 }
 
-std::optional<qint64> applyCounterChanges(WriteTransaction &write, const QMap<qint64, int> &changes)
+namespace {
+
+// Every right-hand side sees the row as it was before the statement.
+std::optional<qint64> applyOneByOne(WriteTransaction &write, const QMap<qint64, int> &changes)
 {
-    // Every right-hand side sees the row as it was before the statement.
     static const QString sql = QStringLiteral(
         "UPDATE f13rip_ud SET hassegn=COALESCE(hassegn, 0)+?, hresto=hprev-(COALESCE(hassegn, 0)+?) WHERE id=?");
     for (auto it = changes.begin(); it != changes.end(); ++it) {
@@ -81,6 +83,42 @@ std::optional<qint64> applyCounterChanges(WriteTransaction &write, const QMap<qi
         }
     }
     return std::nullopt;
+}
+
+// All the changes in one statement: the change of each row picked by its id.
+void applyTogether(WriteTransaction &write, const QMap<qint64, int> &changes)
+{
+    QString change = QStringLiteral("CASE id");
+    QStringList ids;
+    QVariantList changeParams, idParams;
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        change += QStringLiteral(" WHEN ? THEN ?");
+        changeParams << it.key() << it.value();
+        ids << QStringLiteral("?");
+        idParams << it.key();
+    }
+    change += QStringLiteral(" END");
+    write.execute(QStringLiteral("UPDATE f13rip_ud SET hassegn=COALESCE(hassegn, 0)+") + change
+                      + QStringLiteral(", hresto=hprev-(COALESCE(hassegn, 0)+") + change
+                      + QStringLiteral(") WHERE id IN (") + ids.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                  changeParams + changeParams + idParams);
+}
+
+} // namespace
+
+std::optional<qint64> applyCounterChanges(WriteTransaction &write, const QMap<qint64, int> &changes)
+{
+    if (changes.isEmpty())
+        return std::nullopt;
+    try {
+        applyTogether(write, changes);
+        return std::nullopt;
+    } catch (const fb::Error &e) {
+        if (!e.isLockConflict())
+            throw;
+    }
+    // A row held elsewhere: one by one, to name it (nothing was changed).
+    return applyOneByOne(write, changes);
 }
 
 QString heldDistributionReason(qint64 distribution, const Distributions &known)
