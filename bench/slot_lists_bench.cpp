@@ -182,6 +182,11 @@ int main(int argc, char **argv)
     // courses, fetched whole (no goal; printed to keep an eye on it).
     t.restart();
     dm.t_ora.reopen(dm.sql.sql_ora + QStringLiteral(" ORDER BY data"));
+    std::printf("all saved days with every column: %d rows in %.0f ms\n", dm.t_ora.recordCount(),
+                double(t.nsecsElapsed()) / 1e6);
+    dm.t_ora.close();
+    t.restart();
+    dm.t_ora.reopen(dm.sql.sql_ora_elenco + QStringLiteral(" ORDER BY data"));
     std::printf("the list of saved days at the opening: %d rows in %.0f ms\n", dm.t_ora.recordCount(),
                 double(t.nsecsElapsed()) / 1e6);
     dm.t_ora.close();

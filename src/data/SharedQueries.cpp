@@ -97,7 +97,7 @@ const char *const kSqlSta =
 
 // The timetable list: each slot's texts joined by the row's line break
 // (column cr) into one multi-line cell, then every slot column.
-QString buildSqlOra()
+QString buildSqlOra(bool withSlotColumns)
 {
     static const char *const texts[] = {"ora", "de_rud", "de_mat", "de_doc", "de_str", "de_tut", "de_codoc"};
     static const char *const ids[] = {"id_rud", "id_mat", "id_doc", "id_str", "id_mod", "id_tut", "id_codoc"};
@@ -115,11 +115,15 @@ QString buildSqlOra()
         for (const char *i : ids)
             slotIds << QStringLiteral("h%1_%2").arg(n).arg(QLatin1String(i));
     }
-    return QStringLiteral("select giorno, data, ") + cells.join(QStringLiteral(", "))
-           + QStringLiteral(", f12corsi.sigla_cso as SIGLA_CORSO, f12corsi.descr2 as DESCR_CORSO, ")
-           + slotTexts.join(QStringLiteral(", ")) + QStringLiteral(", ") + slotIds.join(QStringLiteral(", "))
-           + QStringLiteral(", f20orario.annualita, f20orario.giorno, f20orario.id_cor, f20orario.id from "
-                            "f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id WHERE f12corsi.attivo='S' ");
+    const QString from = QStringLiteral(
+        "f20orario.id_cor, f20orario.id from f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id "
+        "WHERE f12corsi.attivo='S' ");
+    const QString head = QStringLiteral("select giorno, data, ") + cells.join(QStringLiteral(", "))
+                         + QStringLiteral(", f12corsi.sigla_cso as SIGLA_CORSO, f12corsi.descr2 as DESCR_CORSO, ");
+    if (!withSlotColumns)
+        return head + from;
+    return head + slotTexts.join(QStringLiteral(", ")) + QStringLiteral(", ") + slotIds.join(QStringLiteral(", "))
+           + QStringLiteral(", f20orario.annualita, f20orario.giorno, ") + from;
 }
 
 } // namespace
@@ -140,6 +144,7 @@ SharedQueries SharedQueries::build(const QString &filtro_corsi)
     q.sql_str = QString::fromUtf8(kSqlStr);
     q.sql_occ = QString::fromUtf8(kSqlOcc);
     q.sql_sta = QString::fromUtf8(kSqlSta);
-    q.sql_ora = buildSqlOra();
+    q.sql_ora = buildSqlOra(true);
+    q.sql_ora_elenco = buildSqlOra(false);
     return q;
 }

@@ -286,9 +286,12 @@ TEST_F(OrarioPageTest, ADayOpenOnOneWorkstationIsRefusedOnAnother)
     EXPECT_EQ(text("edt_sigla_cso_ora"), QString());
 
     other->fine_blocco("1");
+    // Changed there after this list was loaded: the day opens as stored now.
+    other->query.run("update f20orario set h1_ora='07:45/08:45' where id=?", {day});
+    other->query.close();
     apriGiorno(kLunedi);
     EXPECT_EQ(mode(), QStringLiteral("...modifica"));
-    EXPECT_EQ(text("edt_ora1"), QStringLiteral("07:30/08:30"));
+    EXPECT_EQ(text("edt_ora1"), QStringLiteral("07:45/08:45"));
     // A day saved before the last two slots existed keeps their times.
     EXPECT_EQ(text("edt_ora11"), time11);
     EXPECT_FALSE(other->blocca(1, "f20orario", day));

@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "DayListGrid.h"
+#include "DayWrite.h"
 #include "DialogService.h"
 #include "FieldEvents.h"
 #include "MaskedDateEdit.h"
@@ -42,12 +43,6 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
-}
-
-// A text column of the current row: empty for null.
-QString textOf(const Dataset &list, const QString &column)
-{
-    return list.text(column);
 }
 
 } // namespace
@@ -416,9 +411,9 @@ void OrarioPage::cmb_filtro_corso_oraChange()
     const QString sigla = cmb_filtro_corso_ora->currentText();
     dm->t_ora.close();
     if (!sigla.isEmpty() && sigla != QLatin1String("TUTTI"))
-        dm->t_ora.setSql(dm->sql.sql_ora + QStringLiteral(" AND f12corsi.sigla_cso=? ORDER BY data"), {sigla});
+        dm->t_ora.setSql(dm->sql.sql_ora_elenco + QStringLiteral(" AND f12corsi.sigla_cso=? ORDER BY data"), {sigla});
     else
-        dm->t_ora.setSql(dm->sql.sql_ora + QStringLiteral(" ORDER BY data"));
+        dm->t_ora.setSql(dm->sql.sql_ora_elenco + QStringLiteral(" ORDER BY data"));
     dm->t_ora.open();
     dm->t_ora.last();
     imposta_larghezze_ora();
@@ -431,44 +426,61 @@ void OrarioPage::dbg_oraClickCell()
     const int row = dm->t_ora.currentRow();
     btn_pul_oraClick();
     dm->t_ora.setCurrentRow(row);
-    const Dataset &ora = dm->t_ora;
-    const QVariant id = ora.field(QStringLiteral("id"));
+    const QVariant id = dm->t_ora.field(QStringLiteral("id"));
     if (!dm->blocca(1, QStringLiteral("f20orario"), id)) {
         dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
         return;
     }
+    // The day as it is stored now, under the lock: the list may be older
+    // than another workstation's last save of it.
+    dm->query.run(dm->sql.sql_ora + QStringLiteral(" AND f20orario.id=?"), {id});
+    const fb::Rows stored = dm->query.rows();
+    dm->query.close();
+    if (stored.isEmpty()) {
+        dm->fine_blocco(QStringLiteral("1"));
+        dm->messaggio(timetable::kDayGone);
+        return;
+    }
+    caricaGiorno(stored);
+}
+
+void OrarioPage::caricaGiorno(const fb::Rows &stored)
+{
+    auto value = [&stored](const QString &column) { return stored.value(0, column); };
+    auto text = [&value](const QString &column) { return Dataset::displayText(value(column)); };
     setEditingLocked(true);
-    m_day.dayId = timetable::idOf(id);
-    lbl_id_ora->setText(ora.text(QStringLiteral("id")));
-    mke_data_ora->setText(ora.text(QStringLiteral("data")));
+    m_day.dayId = timetable::idOf(value(QStringLiteral("id")));
+    lbl_id_ora->setText(text(QStringLiteral("id")));
+    mke_data_ora->setText(text(QStringLiteral("data")));
     showWeekday();
 
-    m_day.courseId = timetable::idOf(ora.field(QStringLiteral("id_cor")));
-    lbl_id_cor_ora->setText(ora.text(QStringLiteral("id_cor")));
-    setCourseFields(ora.text(QStringLiteral("SIGLA_CORSO")), ora.text(QStringLiteral("DESCR_CORSO")));
+    m_day.courseId = timetable::idOf(value(QStringLiteral("id_cor")));
+    lbl_id_cor_ora->setText(text(QStringLiteral("id_cor")));
+    setCourseFields(text(QStringLiteral("SIGLA_CORSO")), text(QStringLiteral("DESCR_CORSO")));
     if (m_day.courseId && dm->t_cor.locate(QStringLiteral("id"), QVariant(*m_day.courseId)))
         scegliCorso();
 
+    using timetable::slotColumn;
     for (int n = 1; n <= kSlotCount; ++n) {
-        using timetable::slotColumn;
-        const QVariant time = ora.field(slotColumn(n, QStringLiteral("ora")));
+        auto slotText = [&](const char *suffix) { return text(slotColumn(n, QLatin1String(suffix))); };
+        auto slotId = [&](const char *suffix) { return timetable::idOf(value(slotColumn(n, QLatin1String(suffix)))); };
         // Days saved before the last two slots existed keep the course's times there.
-        if (n <= timetable::kRequiredTimes || !time.isNull())
-            m_slots->setTime(n, ora.text(slotColumn(n, QStringLiteral("ora"))));
+        if (n <= timetable::kRequiredTimes || !value(slotColumn(n, QStringLiteral("ora"))).isNull())
+            m_slots->setTime(n, slotText("ora"));
         timetable::Slot &slot = m_day.slot(n);
-        slot.rud = textOf(ora, slotColumn(n, QStringLiteral("de_rud")));
-        slot.mat = textOf(ora, slotColumn(n, QStringLiteral("de_mat")));
-        slot.doc = textOf(ora, slotColumn(n, QStringLiteral("de_doc")));
-        slot.str = textOf(ora, slotColumn(n, QStringLiteral("de_str")));
-        slot.tut = textOf(ora, slotColumn(n, QStringLiteral("de_tut")));
-        slot.codoc = textOf(ora, slotColumn(n, QStringLiteral("de_codoc")));
-        slot.id_mod = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_mod"))));
-        slot.id_rud = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_rud"))));
-        slot.id_mat = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_mat"))));
-        slot.id_doc = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_doc"))));
-        slot.id_str = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_str"))));
-        slot.id_tut = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_tut"))));
-        slot.id_codoc = timetable::idOf(ora.field(slotColumn(n, QStringLiteral("id_codoc"))));
+        slot.rud = slotText("de_rud");
+        slot.mat = slotText("de_mat");
+        slot.doc = slotText("de_doc");
+        slot.str = slotText("de_str");
+        slot.tut = slotText("de_tut");
+        slot.codoc = slotText("de_codoc");
+        slot.id_mod = slotId("id_mod");
+        slot.id_rud = slotId("id_rud");
+        slot.id_mat = slotId("id_mat");
+        slot.id_doc = slotId("id_doc");
+        slot.id_str = slotId("id_str");
+        slot.id_tut = slotId("id_tut");
+        slot.id_codoc = slotId("id_codoc");
         slot.id_rud_caricato = slot.id_rud;
         showSlot(n);
     }

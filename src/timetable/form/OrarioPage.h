@@ -8,6 +8,7 @@
 // its save, its delete and the statements of the lists live in the
 // timetable's core units, which know no widgets.
 
+#include "Rows.h"
 #include "SlotTable.h"
 #include "TimetableDay.h"
 
@@ -83,6 +84,7 @@ private:
     void buildDayPanel(QWidget *panel);
     void connectLists();
 
+    void caricaGiorno(const fb::Rows &stored);
     void scegliCorso();
     void setCourseFields(const QString &sigla, const QString &descr);
     bool verificaDataCorso(const QString &date);

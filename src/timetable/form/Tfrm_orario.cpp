@@ -67,7 +67,7 @@ void Tfrm_orario::prepara_orario()
     m_ora->impostaOrari(times, hourWidth);
 
     dm->imposta_sql_comuni();
-    dm->t_ora.reopen(dm->sql.sql_ora + QStringLiteral(" ORDER BY data"));
+    dm->t_ora.reopen(dm->sql.sql_ora_elenco + QStringLiteral(" ORDER BY data"));
     dm->t_ora.last();
     m_ora->imposta_larghezze_ora();
     dm->t_rud.reopen(dm->sql.sql_rud + QStringLiteral(" order by corso, sigla_modulo, nud"));
