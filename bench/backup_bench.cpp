@@ -1,6 +1,9 @@
-// Benchmark of the backup archive on a file shaped like a Firebird database.
+// Benchmark of the backup archive on a Firebird database.
 //
-//   bench_backup [MEGABYTES=200] [FOLDER=temp]
+//   bench_backup [MEGABYTES=200] [FOLDER=temp] [--database FILE]
+//
+// With --database, on a copy of that database (scripts/bench writes a real
+// one); else on a generated file of MEGABYTES shaped like one.
 //
 // In one run, on the same file, it times the baselines on one core:
 //   gzip -9 of the whole file (a plain compressor),
@@ -159,19 +162,39 @@ bool levelsKeepTheirMeaning(const QList<LevelRuns> &runs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 200;
-    const QString base = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
+    // bench_backup [MB] [FOLDER] [--database FILE]: a real database when one is
+    // given (scripts/bench writes one), else a generated file of MB shaped
+    // like one.
+    QStringList args = app.arguments();
+    QString realDatabase;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--database")); at > 0 && at + 1 < args.size()) {
+        realDatabase = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    const qint64 megabytes = args.size() > 1 ? args.at(1).toLongLong() : 200;
+    const QString base = args.size() > 2 ? args.at(2) : QDir::tempPath();
     QTemporaryDir dir(base + QStringLiteral("/bench-backup-XXXXXX"));
     const QString folder = dir.path();
-    std::printf("cores: %d, file: %lld MB shaped like a Firebird database, folder %s\n",
-                QThread::idealThreadCount(), megabytes, qPrintable(folder));
-
     const QString small = folder + QStringLiteral("/piccolo.fdb");
     const QString database = folder + QStringLiteral("/Orario.FDB");
-    if (!writeFirebirdLikeFile(small, 20 * 1024 * 1024, 2) ||
-        !writeFirebirdLikeFile(database, megabytes * 1024 * 1024)) {
-        std::fprintf(stderr, "cannot write the files in %s\n", qPrintable(folder));
-        return 1;
+    if (!realDatabase.isEmpty()) {
+        std::printf("cores: %d, file: the database %s, folder %s\n", QThread::idealThreadCount(),
+                    qPrintable(realDatabase), qPrintable(folder));
+        QFile source(realDatabase);
+        QFile head(small);
+        if (!QFile::copy(realDatabase, database) || !source.open(QIODevice::ReadOnly) ||
+            !head.open(QIODevice::WriteOnly) || head.write(source.read(20 * 1024 * 1024)) <= 0) {
+            std::fprintf(stderr, "cannot copy %s into %s\n", qPrintable(realDatabase), qPrintable(folder));
+            return 1;
+        }
+    } else {
+        std::printf("cores: %d, file: %lld MB shaped like a Firebird database, folder %s\n",
+                    QThread::idealThreadCount(), megabytes, qPrintable(folder));
+        if (!writeFirebirdLikeFile(small, 20 * 1024 * 1024, 2) ||
+            !writeFirebirdLikeFile(database, megabytes * 1024 * 1024)) {
+            std::fprintf(stderr, "cannot write the files in %s\n", qPrintable(folder));
+            return 1;
+        }
     }
     const double mb = double(QFileInfo(database).size()) / (1024 * 1024);
 
@@ -249,7 +272,7 @@ int main(int argc, char **argv)
     std::printf("ratio Restore clMax now / before:             %.3f\n",
                 max.now.restore / max.before.restore);
     std::printf("ratio chunks at level 9 / gzip -9:            %.3f\n", chunksTime / gzipTime);
-    std::printf("peak memory: now %ld kB after 20 MB, %ld kB after %lld MB; before %ld kB, %ld kB\n",
-                peakSmallNow, peakLargeNow, megabytes, peakSmallBefore, peakLargeBefore);
+    std::printf("peak memory: now %ld kB after 20 MB, %ld kB after %.0f MB; before %ld kB, %ld kB\n",
+                peakSmallNow, peakLargeNow, mb, peakSmallBefore, peakLargeBefore);
     return 0;
 }

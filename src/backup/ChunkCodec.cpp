@@ -6,26 +6,27 @@
 
 namespace {
 
-// libdeflate's level for each of the component's levels, chosen on the
-// benchmark's database-shaped file (bench_backup prints the sizes): the
-// lowest level whose archive is no larger than zlib's at the level the
-// component used before (1, 6 and 9), which also keeps each level no larger
-// than the one below it. libdeflate's 6 and 7 come out a little larger than
-// zlib's 6, its 9 a little larger than zlib's 9; 10 is the first of its
-// near-optimal levels. Level 0 writes stored blocks only, which never
-// shrink a chunk, so every chunk is stored raw.
+// libdeflate's level for each of the component's levels, chosen on a real
+// database of a large timetable (100,000 saved days, 106 MB; the archive
+// benchmark prints the sizes): for each level the lowest libdeflate level
+// whose archive is no larger than zlib's at the level the component used
+// before (1, 6 and 9), which also keeps each level no larger than the one
+// below it. On that database libdeflate's 7 comes out smaller than zlib's
+// 9 at a third of its time, its 6 no larger than zlib's 6, its 2 smaller
+// than zlib's 1 (its 1 is larger). Level 0 writes stored blocks only,
+// which never shrink a chunk, so every chunk is stored raw.
 int deflateLevel(TBackupFile::TCompressionLevel level)
 {
     switch (level) {
     case TBackupFile::clNone:
         return 0;
     case TBackupFile::clFastest:
-        return 1;
+        return 2;
     case TBackupFile::clMax:
-        return 10;
+        return 7;
     case TBackupFile::clDefault:
     default:
-        return 8;
+        return 6;
     }
 }
 
