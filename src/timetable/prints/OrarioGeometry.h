@@ -32,7 +32,7 @@ struct OrarioGeometry {
     qreal slotWidth() const { return (width() - slotsLeft()) / slotCount; }
     qreal slotLeft(int slot) const { return slotsLeft() + (slot - 1) * slotWidth(); } // slot from 1
     // A day: the time and the six texts of a slot, one line each.
-    qreal detailHeight() const { return 7 * lineHeight + 2; }
+    qreal detailHeight() const { return 7 * lineHeight + 2.2; }
     qreal lineTop(int line) const { return 1 + line * lineHeight; } // line from 0
 };
 

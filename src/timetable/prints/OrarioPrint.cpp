@@ -179,7 +179,7 @@ Band detail(const OrarioGeometry &g, const Settings &s)
     for (int slot = 1; slot <= g.slotCount; ++slot)
         for (size_t i = 0; i < slotTexts.size(); ++i) {
             const QString field = slotField(slot, slotTexts[i]);
-            band.add(Item::makeField(field, QRectF(g.slotLeft(slot) + 0.3, line(int(i)), g.slotWidth() - 0.6, lh),
+            band.add(Item::makeField(field, QRectF(g.slotLeft(slot) + 0.6, line(int(i)), g.slotWidth() - 1, lh),
                                      field)
                          .size(g.fontSize)
                          .align(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter));
