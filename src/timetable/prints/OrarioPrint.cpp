@@ -114,18 +114,50 @@ int weekOf(const QDate &date)
     return year * 100 + week;
 }
 
-// Whether a slot of the day prints blank: no subject, or, when the print
-// shows one person only, that person not in the chosen role there.
-bool blanked(const RowRef &day, int slot, const Settings &s)
+// What a day's callback needs of one slot: where its items sit in the band
+// (the run's copy keeps the order) and the id columns it reads.
+struct SlotItems {
+    int cover = -1;
+    std::array<int, 7> texts{};
+    QString subjectId;
+    QString personId; // the column of the role shown, empty for everyone
+};
+
+int indexOf(const Band &band, const QString &name)
 {
-    if (!idOf(day.value(slotField(slot, QStringLiteral("id_mat")))))
-        return true;
-    if (s.onlyRole == Settings::Role::None || !s.onlyPerson)
-        return false;
+    for (size_t i = 0; i < band.items.size(); ++i)
+        if (band.items[i].name == name)
+            return int(i);
+    return -1;
+}
+
+std::vector<SlotItems> slotItems(const Band &band, int slotCount, const Settings &s)
+{
     const QString role = s.onlyRole == Settings::Role::Teacher ? QStringLiteral("id_doc")
                          : s.onlyRole == Settings::Role::Tutor ? QStringLiteral("id_tut")
                                                               : QStringLiteral("id_codoc");
-    return idOf(day.value(slotField(slot, role))) != s.onlyPerson;
+    const bool onePerson = s.onlyRole != Settings::Role::None && s.onlyPerson;
+    std::vector<SlotItems> out;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        SlotItems items;
+        items.cover = indexOf(band, orario::cover(slot));
+        for (size_t i = 0; i < slotTexts.size(); ++i)
+            items.texts[i] = indexOf(band, slotField(slot, slotTexts[i]));
+        items.subjectId = slotField(slot, QStringLiteral("id_mat"));
+        if (onePerson)
+            items.personId = slotField(slot, role);
+        out.push_back(items);
+    }
+    return out;
+}
+
+// Whether a slot of the day prints blank: no subject, or, when the print
+// shows one person only, that person not in the chosen role there.
+bool blanked(const RowRef &day, const SlotItems &slot, const Settings &s)
+{
+    if (!idOf(day.value(slot.subjectId)))
+        return true;
+    return !slot.personId.isEmpty() && idOf(day.value(slot.personId)) != s.onlyPerson;
 }
 
 // The page breaks and the shading, from the day printed before this one.
@@ -199,15 +231,17 @@ Band detail(const OrarioGeometry &g, const Settings &s)
     band.add(Item::makeLine(QStringLiteral("riga_dx"), QPointF(w, 0), QPointF(w, h)));
     band.add(Item::makeLine(QStringLiteral("riga_sotto"), QPointF(0, h), QPointF(w, h)));
 
-    const int slotCount = g.slotCount;
-    band.beforePrint = [s, slotCount](PrintContext &ctx) {
+    const std::vector<SlotItems> slotList = slotItems(band, g.slotCount, s);
+    const int weekday = indexOf(band, orario::weekday);
+    band.beforePrint = [s, slotList, weekday](PrintContext &ctx) {
         breakAndShade(ctx, s);
-        ctx.band.item(orario::weekday).text = giorno_settimana(ctx.row.value(QStringLiteral("data")).toDate());
-        for (int slot = 1; slot <= slotCount; ++slot) {
+        std::vector<Item> &items = ctx.band.items;
+        items[size_t(weekday)].text = giorno_settimana(ctx.row.value(QStringLiteral("data")).toDate());
+        for (const SlotItems &slot : slotList) {
             const bool blank = blanked(ctx.row, slot, s);
-            ctx.band.item(orario::cover(slot)).visible = blank;
-            for (const QString &what : slotTexts)
-                ctx.band.item(slotField(slot, what)).visible = !blank;
+            items[size_t(slot.cover)].visible = blank;
+            for (int text : slot.texts)
+                items[size_t(text)].visible = !blank;
         }
     };
     return band;
