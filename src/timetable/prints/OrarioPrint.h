@@ -37,7 +37,8 @@ QString cover(int slot);
 } // namespace orario
 
 // The timetable of the given days (the columns of the shared timetable
-// list, in the order to print) on the chosen sheet.
+// list, in the order to print) on the chosen sheet. No days still lay out
+// as one empty page: the caller shows nothing then.
 reports::Report stampaOrario(std::shared_ptr<const reports::DataSource> days,
                              const TimetablePrintSettings &settings, PrintFormat format);
 // The same over a copy of rows.
