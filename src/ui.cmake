@@ -12,7 +12,7 @@ target_include_directories(quadrivo_ui PUBLIC
   ${CMAKE_CURRENT_LIST_DIR}/tables ${CMAKE_CURRENT_LIST_DIR}/tables/pages ${CMAKE_CURRENT_LIST_DIR}/tables/prints
   ${CMAKE_CURRENT_LIST_DIR}/timetable/form)
 target_link_libraries(quadrivo_ui PUBLIC quadrivo_data quadrivo_platform Qt6::Widgets Qt6::PrintSupport)
-foreach(optional quadrivo_timetable quadrivo_backup quadrivo_database_archive quadrivo_reports quadrivo_docx)
+foreach(optional quadrivo_timetable quadrivo_timetable_prints quadrivo_backup quadrivo_database_archive quadrivo_reports quadrivo_docx)
   if(TARGET ${optional})
     target_link_libraries(quadrivo_ui PUBLIC ${optional})
   endif()
