@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -34,6 +35,13 @@ QToolButton *toolButton(const QString &name, const QString &text, const QString 
     b->setObjectName(name);
     b->setText(text);
     b->setToolTip(hint);
+    return b;
+}
+
+QPushButton *pushButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
     return b;
 }
 

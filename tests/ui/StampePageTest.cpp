@@ -3,13 +3,13 @@
 // room-usage document.
 
 #include "DatasetGrid.h"
-#include "DocumentReader.h"
 #include "MaskedDateEdit.h"
 #include "MenuEntries.h"
 #include "OpenDocument.h"
 #include "PlanningRows.h"
 #include "StampePage.h"
 #include "TablesFixture.h"
+#include "ZipArchive.h"
 #include "Tfrm_orario.h"
 
 #include <QCheckBox>
@@ -421,14 +421,19 @@ TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
     EXPECT_TRUE(opened[0].startsWith(root.filePath("Quadrivo/Documenti/Riepilogo Strutture-Aule ")))
         << opened[0].toStdString();
     EXPECT_TRUE(QFile::exists(opened[0]));
-    EXPECT_EQ(zipTestFailure(opened[0]), QString());
-    const ReadDocument document = readDocument(opened[0]);
-    if (document.unavailable.isEmpty()) {
-        EXPECT_TRUE(document.body.contains("C1 - C1")) << document.body.join('|').toStdString();
-        EXPECT_TRUE(document.body.contains("PERIODO:   dal 01/03/2025   al 31/03/2025"));
-        // 3 slots on the 3rd and 1 on the 5th.
-        EXPECT_TRUE(document.body.join('\n').contains("A1 (Aula A1):   4")) << document.body.join('|').toStdString();
-    }
+    // What the document says, as its body's XML holds it.
+    QList<docx::ZipEntry> entries;
+    QString zipError;
+    ASSERT_TRUE(docx::readZip(opened[0], entries, zipError)) << zipError.toStdString();
+    QString body;
+    for (const docx::ZipEntry &entry : entries)
+        if (entry.name == "word/document.xml")
+            body = QString::fromUtf8(entry.data);
+    EXPECT_TRUE(body.contains("C1 - C1"));
+    EXPECT_TRUE(body.contains("PERIODO:   dal 01/03/2025   al 31/03/2025"));
+    // 3 slots on the 3rd and 1 on the 5th; A2 is only used by the other course.
+    EXPECT_TRUE(body.contains("A1 (Aula A1):   4"));
+    EXPECT_FALSE(body.contains("A2 (Aula A2)"));
 
     // The desktop without a program for the document: said plainly.
     setDocumentOpener([](const QString &, bool) { return false; });

@@ -2,6 +2,7 @@
 
 #include "DatasetGrid.h"
 #include "OneStatement.h"
+#include "PageWidgets.h"
 #include "PrintHeadings.h"
 #include "Tdm.h"
 
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr int kTestata2Length = 1000;
-
-QPushButton *sheetButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 } // namespace
 
@@ -35,9 +29,9 @@ HeadingSheet::HeadingSheet(QWidget *parent) : QWidget(parent)
     auto *secondaria = new QGroupBox(QStringLiteral("INTESTAZIONE SECONDARIA"), this);
     memo_testata2 = new QPlainTextEdit(secondaria);
     memo_testata2->setObjectName(QStringLiteral("memo_testata2"));
-    btn_memorizza_testata = sheetButton(QStringLiteral("btn_memorizza_testata"),
+    btn_memorizza_testata = pushButton(QStringLiteral("btn_memorizza_testata"),
                                         QStringLiteral("Memorizza intestazione secondaria"), secondaria);
-    btn_elimina_testata = sheetButton(QStringLiteral("btn_elimina_testata"),
+    btn_elimina_testata = pushButton(QStringLiteral("btn_elimina_testata"),
                                       QStringLiteral("Elimina intestazione secondaria"), secondaria);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btn_memorizza_testata);

@@ -6,6 +6,7 @@
 #include "DatasetGrid.h"
 #include "FieldEvents.h"
 #include "OneStatement.h"
+#include "PageWidgets.h"
 #include "Tdm.h"
 
 #include <QGroupBox>
@@ -21,15 +22,6 @@ constexpr int kNoteLength = 380;
 // The stock notes' column is shorter than the note.
 constexpr int kStoredNoteLength = 250;
 
-QToolButton *noteButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
 } // namespace
 
 QGroupBox *StampePage::buildNote()
@@ -38,8 +30,8 @@ QGroupBox *StampePage::buildNote()
     memo_note = new QPlainTextEdit(box);
     memo_note->setObjectName(QStringLiteral("memo_note"));
     memo_note->setMaximumHeight(70);
-    SpeedButton4 = noteButton(QStringLiteral("SpeedButton4"), QStringLiteral("X"), QStringLiteral("Pulisci campo"), box);
-    SpeedButton5 = noteButton(QStringLiteral("SpeedButton5"), QStringLiteral("Salva"),
+    SpeedButton4 = toolButton(QStringLiteral("SpeedButton4"), QStringLiteral("X"), QStringLiteral("Pulisci campo"), box);
+    SpeedButton5 = toolButton(QStringLiteral("SpeedButton5"), QStringLiteral("Salva"),
                               QStringLiteral("Salva la nota in tabella"), box);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(SpeedButton4);

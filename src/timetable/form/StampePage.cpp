@@ -4,6 +4,7 @@
 #include "DayListGrid.h"
 #include "HeadingSheet.h"
 #include "LogoSheet.h"
+#include "PageWidgets.h"
 #include "PrintHeadings.h"
 #include "RoomUsageRows.h"
 #include "Tdm.h"
@@ -23,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *pageButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QRadioButton *radio(const QString &name, const QString &text, QWidget *parent)
 {
@@ -103,7 +97,7 @@ QWidget *StampePage::buildOptions()
     rdb_age = radio(QStringLiteral("rdb_age"), QStringLiteral("dati agenzia"), options);
     rdb_week_si = radio(QStringLiteral("rdb_week_si"), QStringLiteral("Si"), options);
     rdb_week_no = radio(QStringLiteral("rdb_week_no"), QStringLiteral("No"), options);
-    btn_loghi = pageButton(QStringLiteral("btn_loghi"), QStringLiteral("Scegli loghi"), options);
+    btn_loghi = pushButton(QStringLiteral("btn_loghi"), QStringLiteral("Scegli loghi"), options);
     auto *layout = new QVBoxLayout(options);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(choice(QStringLiteral("Vedere solo questo formatore"), rdb_doc_si, rdb_doc_no, options));
@@ -120,17 +114,17 @@ QWidget *StampePage::buildOptions()
 QWidget *StampePage::buildPrintButtons()
 {
     auto *panel = new QWidget(this);
-    btn_stampa_a4 = pageButton(QStringLiteral("btn_stampa_a4"),
+    btn_stampa_a4 = pushButton(QStringLiteral("btn_stampa_a4"),
                                QStringLiteral("Stampa ORARIO formato A4 (solo prime 10 ore)"), panel);
-    btn_stampa_a3 = pageButton(QStringLiteral("btn_stampa_a3"), QStringLiteral("Stampa ORARIO formato A3 (tutte le ore)"),
+    btn_stampa_a3 = pushButton(QStringLiteral("btn_stampa_a3"), QStringLiteral("Stampa ORARIO formato A3 (tutte le ore)"),
                                panel);
-    btn_stampa_docenti = pageButton(QStringLiteral("btn_stampa_docenti"),
+    btn_stampa_docenti = pushButton(QStringLiteral("btn_stampa_docenti"),
                                     QStringLiteral("Stampa orario dettagliato docenti"), panel);
-    btn_riep_strutture = pageButton(QStringLiteral("btn_riep_strutture"),
+    btn_riep_strutture = pushButton(QStringLiteral("btn_riep_strutture"),
                                     QStringLiteral("Riepilogo generico ore di utilizzo Strutture"), panel);
-    btn_riep_strutture_det = pageButton(QStringLiteral("btn_riep_strutture_det"),
+    btn_riep_strutture_det = pushButton(QStringLiteral("btn_riep_strutture_det"),
                                         QStringLiteral("Riepilogo dettagliato ore di utilizzo Strutture"), panel);
-    btn_chiudi = pageButton(QStringLiteral("AdvGlowButton2"), QStringLiteral("Chiudi"), panel);
+    btn_chiudi = pushButton(QStringLiteral("AdvGlowButton2"), QStringLiteral("Chiudi"), panel);
     // The timetable prints come with their layouts.
     for (QPushButton *later : {btn_stampa_a4, btn_stampa_a3, btn_stampa_docenti})
         later->setEnabled(false);
