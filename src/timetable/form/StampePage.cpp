@@ -81,7 +81,7 @@ StampePage::StampePage(QWidget *parent) : QWidget(parent)
     dbg_orario = new DayListGrid(QStringLiteral("dbg_orario"), dm->t_ora, split);
     split->addWidget(top);
     split->addWidget(dbg_orario);
-    split->setStretchFactor(0, 2);
+    split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
