@@ -45,6 +45,13 @@ QPushButton *pushButton(const QString &name, const QString &text, QWidget *paren
     return b;
 }
 
+QWidget *namedPage(const QString &name, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(name);
+    return page;
+}
+
 QLineEdit *readOnly(QLineEdit *edit)
 {
     edit->setReadOnly(true);

@@ -49,13 +49,6 @@ QGroupBox *choice(const QString &caption, QRadioButton *first, QRadioButton *sec
     return box;
 }
 
-QWidget *sheet(const QString &name, QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(name);
-    return page;
-}
-
 } // namespace
 
 StampePage::StampePage(QWidget *parent) : QWidget(parent)
@@ -148,7 +141,7 @@ QTabWidget *StampePage::buildSheets()
     pgc_sta->setObjectName(QStringLiteral("pgc_sta"));
     auto listSheet = [this](QWidget *&page, DatasetGrid *&grid, const QString &pageName, const QString &gridName,
                             Dataset &list, const QString &caption) {
-        page = sheet(pageName, pgc_sta);
+        page = namedPage(pageName, pgc_sta);
         grid = new DatasetGrid(gridName, list, DatasetGrid::Activation::ClickOrEnter, page);
         (new QVBoxLayout(page))->addWidget(grid);
         pgc_sta->addTab(page, caption);
