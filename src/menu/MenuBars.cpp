@@ -27,7 +27,7 @@ QList<Entry> orarioEntries()
 {
     return {
         {"v_consulta_ora", "Consultazione Orario", MenuEntries::v_consulta_oraClick},
-        {"Stampe1", "Stampe Orario", {}, kLater},
+        {"Stampe1", "Stampe Orario", MenuEntries::Stampe1Click},
         {"StampaRiepilogoGenerale1", "Stampa Riepilogo Generale", {}, kLater},
     };
 }

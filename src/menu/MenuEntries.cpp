@@ -5,6 +5,7 @@
 #include "Tfrm_orario.h"
 #include "Tfrm_tabelle.h"
 #include "OrarioPage.h"
+#include "StampePage.h"
 #include "AbbinamentiPage.h"
 #include "AgenziePage.h"
 #include "CalendarioPage.h"
@@ -51,6 +52,14 @@ void v_consulta_oraClick()
     frm_orario->mostraPagina(QStringLiteral("p_ora"));
     frm_orario->prepara_orario();
     frm_orario->paginaOrario()->apri();
+    showModal(frm_orario);
+}
+
+void Stampe1Click()
+{
+    frm_orario->mostraPagina(QStringLiteral("p_stampe"));
+    frm_orario->prepara_orario();
+    frm_orario->paginaStampe()->btn_pul_filtriClick();
     showModal(frm_orario);
 }
 

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -35,6 +36,20 @@ QToolButton *toolButton(const QString &name, const QString &text, const QString 
     b->setText(text);
     b->setToolTip(hint);
     return b;
+}
+
+QPushButton *pushButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QWidget *namedPage(const QString &name, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(name);
+    return page;
 }
 
 QLineEdit *readOnly(QLineEdit *edit)

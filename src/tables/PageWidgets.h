@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class QWidget;
 class Tfrm_tabelle;
@@ -21,6 +22,9 @@ class Tfrm_tabelle;
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
 QLabel *hiddenLabel(const QString &name, QWidget *parent);
 QToolButton *toolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent);
+QPushButton *pushButton(const QString &name, const QString &text, QWidget *parent);
+// An empty page (of a page control) with its name.
+QWidget *namedPage(const QString &name, QWidget *parent);
 QLineEdit *readOnly(QLineEdit *edit);
 // A period's row: the start, "Al", the end and, when given, a button
 // after them (e.g. the one that copies the parent's dates).

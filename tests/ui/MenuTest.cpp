@@ -79,9 +79,9 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
     }
 
     // Pages that come later are offered disabled; the emptying is hidden.
-    for (const char *later : {"Stampe1", "StampaRiepilogoGenerale1"})
+    for (const char *later : {"StampaRiepilogoGenerale1"})
         EXPECT_FALSE(entry(later)->isEnabled()) << later;
-    for (const char *ready : {"v_consulta_ora", "EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
+    for (const char *ready : {"v_consulta_ora", "Stampe1", "EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
                               "Agenzie1", "Docenti1", "Strutture1", "Corsi1", "Moduli1", "DocentiMaterie1",
                               "UnitDidattiche1", "v_rud", "Impostazioneprerequisiti1", "LimitazioniMaterie1",
                               "OccupazioneStrutture1", "OccupazioneDocenti1", "v_copia", "Ripristino1", "v_pc",

@@ -38,13 +38,6 @@ QLineEdit *courseField(const QString &name, QWidget *parent)
     return edit;
 }
 
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
@@ -56,15 +49,17 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
     auto *dayPanel = new QGroupBox(QStringLiteral("Giorno"), this);
     buildDayPanel(dayPanel);
 
-    btn_salva_ora = button(QStringLiteral("btn_salva_ora"), QStringLiteral("Salva"), this);
-    btn_del_occ = button(QStringLiteral("btn_del_occ"), QStringLiteral("Elimina"), this);
-    btn_pul_ora = button(QStringLiteral("btn_pul_ora"), QStringLiteral("Pulisci"), this);
-    btn_chiudi = button(QStringLiteral("AdvGlowButton20"), QStringLiteral("Chiudi"), this);
+    btn_salva_ora = pushButton(QStringLiteral("btn_salva_ora"), QStringLiteral("Salva"), this);
+    btn_del_occ = pushButton(QStringLiteral("btn_del_occ"), QStringLiteral("Elimina"), this);
+    btn_pul_ora = pushButton(QStringLiteral("btn_pul_ora"), QStringLiteral("Pulisci"), this);
+    btn_stampe = pushButton(QStringLiteral("btn_stampe"), QStringLiteral("Vai alle stampe"), this);
+    btn_chiudi = pushButton(QStringLiteral("AdvGlowButton20"), QStringLiteral("Chiudi"), this);
     auto *buttons = new QGridLayout;
     buttons->addWidget(btn_salva_ora, 0, 0);
     buttons->addWidget(btn_del_occ, 0, 1);
     buttons->addWidget(btn_pul_ora, 1, 0);
-    buttons->addWidget(btn_chiudi, 1, 1);
+    buttons->addWidget(btn_stampe, 1, 1);
+    buttons->addWidget(btn_chiudi, 2, 1);
     cmb_filtro_corso_ora = new QComboBox(this);
     cmb_filtro_corso_ora->setObjectName(QStringLiteral("cmb_filtro_corso_ora"));
     cmb_filtro_corso_ora->setMinimumWidth(140);
@@ -101,6 +96,7 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
     connect(btn_salva_ora, &QPushButton::clicked, this, &OrarioPage::btn_salva_oraClick);
     connect(btn_del_occ, &QPushButton::clicked, this, &OrarioPage::btn_del_occClick);
     connect(btn_pul_ora, &QPushButton::clicked, this, &OrarioPage::btn_pul_oraClick);
+    connect(btn_stampe, &QPushButton::clicked, this, &OrarioPage::vaiAlleStampe);
     connect(btn_chiudi, &QPushButton::clicked, this, &OrarioPage::chiudi);
     connect(cmb_filtro_corso_ora, &QComboBox::textActivated, this, &OrarioPage::cmb_filtro_corso_oraChange);
     connect(dbg_ora, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_oraClickCell);
@@ -151,7 +147,7 @@ void OrarioPage::buildDayPanel(QWidget *panel)
                                QStringLiteral("Giorno precedente"), panel);
     sbt_data_up = toolButton(QStringLiteral("sbt_data_up"), QStringLiteral("▶"), QStringLiteral("Giorno successivo"),
                              panel);
-    btn_ult_data = button(QStringLiteral("btn_ult_data"), QStringLiteral("Ultima data + 1"), panel);
+    btn_ult_data = pushButton(QStringLiteral("btn_ult_data"), QStringLiteral("Ultima data + 1"), panel);
     btn_ult_data->setToolTip(QStringLiteral("Imposta il giorno successivo all'ultima data registrata"));
     lbl_test_data = namedLabel(QStringLiteral("lbl_test_data"),
                                QStringLiteral("La data indicata è stata già caricata...verificare!"), panel);

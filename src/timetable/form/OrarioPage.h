@@ -78,6 +78,8 @@ public:
 
 signals:
     void chiudi();
+    // "Vai alle stampe".
+    void vaiAlleStampe();
 
 private:
     void buildCoursePanel(QWidget *panel);
@@ -118,7 +120,7 @@ private:
     MaskedDateEdit *mke_data_ora;
     QLabel *lbl_gg_data, *lbl_test_data, *lbl_sm_ora, *lbl_id_ora, *lbl_larghezza_ora;
     QToolButton *sbt_data_down, *sbt_data_up;
-    QPushButton *btn_ult_data, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_chiudi;
+    QPushButton *btn_ult_data, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_stampe, *btn_chiudi;
     QComboBox *cmb_filtro_corso_ora;
     SlotTable *m_slots;
     DayListGrid *dbg_ora;

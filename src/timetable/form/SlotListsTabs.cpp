@@ -27,13 +27,6 @@ QComboBox *searchCombo(const QString &name, QWidget *parent)
     return combo;
 }
 
-QWidget *tab(const QString &name, QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(name);
-    return page;
-}
-
 } // namespace
 
 SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
@@ -41,14 +34,14 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     setObjectName(QStringLiteral("pgc_tab_ora"));
 
     // Courses
-    p_cor_ora = tab(QStringLiteral("p_cor_ora"), this);
+    p_cor_ora = namedPage(QStringLiteral("p_cor_ora"), this);
     dbg_cor_ora = new DatasetGrid(QStringLiteral("dbg_cor_ora"), dm->t_cor, DatasetGrid::Activation::ClickOrEnter,
                                   p_cor_ora);
     (new QVBoxLayout(p_cor_ora))->addWidget(dbg_cor_ora);
     addTab(p_cor_ora, QStringLiteral("Corso"));
 
     // Distributions of the chosen course that fit the slot
-    p_rud_ora = tab(QStringLiteral("p_rud_ora"), this);
+    p_rud_ora = namedPage(QStringLiteral("p_rud_ora"), this);
     lbl_ggora = namedLabel(QStringLiteral("lbl_ggora"), QStringLiteral("__/__/____"), p_rud_ora);
     lbl_decorso = namedLabel(QStringLiteral("lbl_decorso"), QStringLiteral("..."), p_rud_ora);
     for (QLabel *l : {lbl_ggora, lbl_decorso}) {
@@ -85,7 +78,7 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     addTab(p_rud_ora, QStringLiteral("Ripartizioni Unità Didattiche del Corso selezionato"));
 
     // Rooms and the unavailability of the room last clicked
-    p_occ_str = tab(QStringLiteral("p_occ_str"), this);
+    p_occ_str = namedPage(QStringLiteral("p_occ_str"), this);
     auto *rooms = new QSplitter(Qt::Horizontal, p_occ_str);
     dbg_str = new DatasetGrid(QStringLiteral("dbg_str"), dm->t_str, DatasetGrid::Activation::ClickOrEnter, rooms);
     dbg_occ_str = new DatasetGrid(QStringLiteral("dbg_occ_str"), dm->t_occ, DatasetGrid::Activation::ClickOrEnter,
@@ -96,7 +89,7 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     addTab(p_occ_str, QStringLiteral("Occupazione Strutture"));
 
     // Trainers and the lessons of the trainer last clicked
-    p_occ_doc = tab(QStringLiteral("p_occ_doc"), this);
+    p_occ_doc = namedPage(QStringLiteral("p_occ_doc"), this);
     img = new QLabel(p_occ_doc);
     img->setObjectName(QStringLiteral("img"));
     img->setPixmap(oreContigueMarker());

@@ -1,8 +1,10 @@
 #include "Tfrm_orario.h"
 
 #include "AgenziePage.h"
+#include "FbError.h"
 #include "NotePage.h"
 #include "OrarioPage.h"
+#include "StampePage.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
@@ -33,13 +35,16 @@ Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
     m_pages->tabBar()->hide();
     m_ora = new OrarioPage(m_pages);
     m_pages->addTab(m_ora, QStringLiteral("Orario"));
-    m_pages->addTab(laterPage(QStringLiteral("p_stampe"), m_pages), QStringLiteral("Stampe"));
+    m_stampe = new StampePage(m_pages);
+    m_pages->addTab(m_stampe, QStringLiteral("Stampe"));
     m_pages->addTab(laterPage(QStringLiteral("p_sta_gen"), m_pages), QStringLiteral("Stampa generale"));
     m_pages->addTab(laterPage(QStringLiteral("p_sta"), m_pages), QStringLiteral("...stampe"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
     connect(m_ora, &OrarioPage::chiudi, this, &QDialog::accept);
+    connect(m_ora, &OrarioPage::vaiAlleStampe, this, &Tfrm_orario::vaiAlleStampe);
+    connect(m_stampe, &StampePage::chiudi, this, &QDialog::accept);
     disableAutoDefaultButtons(this);
 }
 
@@ -50,9 +55,20 @@ void Tfrm_orario::mostraPagina(const QString &name)
             m_pages->setCurrentIndex(i);
 }
 
+void Tfrm_orario::vaiAlleStampe()
+{
+    mostraPagina(QStringLiteral("p_stampe"));
+    m_stampe->btn_pul_filtriClick();
+}
+
 void Tfrm_orario::showEvent(QShowEvent *event)
 {
     WorkForm::showEvent(event);
+    try {
+        m_stampe->allaComparsa();
+    } catch (const fb::Error &) {
+        // The headings stay as they were: the form opens all the same.
+    }
 }
 
 void Tfrm_orario::prepara_orario()
@@ -70,6 +86,7 @@ void Tfrm_orario::prepara_orario()
     dm->t_ora.reopen(dm->sql.sql_ora_elenco + QStringLiteral(" ORDER BY data"));
     dm->t_ora.last();
     m_ora->imposta_larghezze_ora();
+    m_stampe->imposta_larghezze_ora(hourWidth.trimmed().toInt());
     dm->t_rud.reopen(dm->sql.sql_rud + QStringLiteral(" order by corso, sigla_modulo, nud"));
     dm->t_cor.reopen(dm->sql.sql_cor2);
     dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));

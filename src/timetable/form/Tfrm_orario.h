@@ -5,6 +5,7 @@
 #include "WorkForm.h"
 
 class OrarioPage;
+class StampePage;
 class QTabWidget;
 
 class Tfrm_orario : public WorkForm {
@@ -21,6 +22,11 @@ public:
     // Shows only the page with that object name ("p_ora", "p_stampe", "p_sta_gen").
     void mostraPagina(const QString &name);
     OrarioPage *paginaOrario() const { return m_ora; }
+    StampePage *paginaStampe() const { return m_stampe; }
+
+    // "Vai alle stampe": the page "Stampe" instead of "Orario", its filters
+    // emptied and applied.
+    void vaiAlleStampe();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -28,6 +34,7 @@ protected:
 private:
     QTabWidget *m_pages;
     OrarioPage *m_ora;
+    StampePage *m_stampe;
 };
 
 extern Tfrm_orario *frm_orario;

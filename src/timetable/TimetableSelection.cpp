@@ -1,0 +1,72 @@
+#include "TimetableSelection.h"
+
+#include "SlotColumns.h"
+
+#include <QStringList>
+
+namespace timetable {
+
+namespace {
+
+// " AND (h1_<suffix>=? OR … OR h12_<suffix>=?)", the id bound twelve times.
+void anySlot(SelectionStatement &statement, const QString &suffix, qint64 id)
+{
+    QStringList terms;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        terms << slotColumn(n, suffix) + QStringLiteral("=?");
+        statement.params << QVariant(id);
+    }
+    statement.sql += QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString roleSuffix(Role role)
+{
+    switch (role) {
+    case Role::Teacher:
+        return QStringLiteral("id_doc");
+    case Role::Tutor:
+        return QStringLiteral("id_tut");
+    case Role::CoTeacher:
+        return QStringLiteral("id_codoc");
+    case Role::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Role roleOfFigure(const QString &figura)
+{
+    if (figura == QLatin1String("Docente"))
+        return Role::Teacher;
+    if (figura == QLatin1String("Tutor"))
+        return Role::Tutor;
+    if (figura == QLatin1String("Co-Docente"))
+        return Role::CoTeacher;
+    return Role::None;
+}
+
+SelectionStatement selectionStatement(const QString &listSql, const TimetableSelection &selection)
+{
+    SelectionStatement statement{listSql, {}};
+    if (selection.dal.isValid() && selection.al.isValid()) {
+        statement.sql += QStringLiteral(" AND f20orario.data>=? AND f20orario.data<=?");
+        statement.params << selection.dal << selection.al;
+    }
+    if (selection.course) {
+        statement.sql += QStringLiteral(" AND f20orario.id_cor=?");
+        statement.params << QVariant(*selection.course);
+    }
+    if (selection.person && selection.role != Role::None)
+        anySlot(statement, roleSuffix(selection.role), *selection.person);
+    if (selection.room)
+        anySlot(statement, QStringLiteral("id_str"), *selection.room);
+    // The order is one of the two the page offers; anything else falls back
+    // to the date, so no other text ever reaches the statement.
+    const bool byCourse = selection.order == QLatin1String("sigla_corso, data");
+    statement.sql += byCourse ? QStringLiteral(" ORDER BY sigla_corso, data") : QStringLiteral(" ORDER BY data");
+    return statement;
+}
+
+} // namespace timetable

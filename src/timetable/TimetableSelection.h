@@ -1,0 +1,40 @@
+#pragma once
+// Which saved days the timetable prints show: an optional period, course,
+// trainer in the role of their figure, room, and the order. The statement
+// is the timetable list with every value bound.
+
+#include "TimetableDay.h"
+#include "TimetablePrintSettings.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+namespace timetable {
+
+using Role = TimetablePrintSettings::Role;
+
+// The role a trainer's figure gives ("Docente", "Tutor", "Co-Docente");
+// any other figure gives none.
+Role roleOfFigure(const QString &figura);
+
+struct TimetableSelection {
+    QDate dal, al;       // both or neither
+    Id course;
+    Id person;
+    Role role = Role::None; // the person's role; None: the person filters nothing
+    Id room;
+    QString order = QStringLiteral("data"); // "data" or "sigla_corso, data"
+};
+
+struct SelectionStatement {
+    QString sql;
+    QVariantList params;
+};
+
+// The list text (the timetable list with its slot columns) narrowed by the
+// selection and ordered: a day is kept when the person holds the role in
+// at least one slot, and when the room is used in at least one slot.
+SelectionStatement selectionStatement(const QString &listSql, const TimetableSelection &selection);
+
+} // namespace timetable
