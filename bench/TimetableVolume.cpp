@@ -1,6 +1,9 @@
 #include "TimetableVolume.h"
 
+#include "SchemaScript.h"
 #include "Tdm.h"
+
+#include <QFile>
 
 #include <QStringList>
 
@@ -137,6 +140,26 @@ void fillDays(Tdm &dm, int days)
                 .arg(perCourse)
                 .arg(days)
                 .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+}
+
+void createWithMasterData(Tdm &dm, const QString &path)
+{
+    fb::ConnectParams params;
+    params.user = qEnvironmentVariable("QUADRIVO_DB_USER", QStringLiteral("SYSDBA"));
+    params.password = qEnvironmentVariable("QUADRIVO_DB_PASSWORD", QStringLiteral("plumbfern"));
+    params.embedded = true;
+    QFile::remove(path);
+    {
+        fb::Connection c;
+        SchemaScript::createDatabase(c, path, params);
+        c.detach();
+    }
+    dm.databaseName = path;
+    dm.connectParams = params;
+    dm.connect();
+    dm.filtro_corsi = QStringLiteral("N");
+    dm.imposta_sql_comuni();
+    fillMasterData(dm);
 }
 
 } // namespace volume

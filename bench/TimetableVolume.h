@@ -10,6 +10,7 @@
 // teachers, subjects, rooms and (slots 1-2) a tutor.
 
 #include <QDate>
+#include <QString>
 
 class Tdm;
 
@@ -19,6 +20,10 @@ inline constexpr int kCourses = 60;
 inline constexpr int kUnitsPerCourse = 32;
 inline constexpr int kTeachers = 150;
 
+// A new database at path (the program's schema, embedded engine, the
+// default user or QUADRIVO_DB_USER / QUADRIVO_DB_PASSWORD), dm connected to
+// it and its master data filled.
+void createWithMasterData(Tdm &dm, const QString &path);
 void fillMasterData(Tdm &dm);
 // days saved days in all (spread over the courses).
 void fillDays(Tdm &dm, int days);

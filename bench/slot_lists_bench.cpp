@@ -123,24 +123,8 @@ int main(int argc, char **argv)
     const QString folder = args.size() > 2 && !args.at(2).startsWith(QLatin1String("--")) ? args.at(2) : tmp.path();
     std::printf("databases in %s\n", qPrintable(folder));
 
-    fb::ConnectParams params;
-    params.user = qEnvironmentVariable("QUADRIVO_DB_USER", QStringLiteral("SYSDBA"));
-    params.password = qEnvironmentVariable("QUADRIVO_DB_PASSWORD", QStringLiteral("plumbfern"));
-    params.embedded = true;
     auto openDatabase = [&](Tdm &dm, const QString &name) {
-        const QString path = folder + QLatin1Char('/') + name;
-        QFile::remove(path);
-        {
-            fb::Connection c;
-            SchemaScript::createDatabase(c, path, params);
-            c.detach();
-        }
-        dm.databaseName = path;
-        dm.connectParams = params;
-        dm.connect();
-        dm.filtro_corsi = QStringLiteral("N");
-        dm.imposta_sql_comuni();
-        volume::fillMasterData(dm);
+        volume::createWithMasterData(dm, folder + QLatin1Char('/') + name);
     };
 
     // A Tuesday in the middle of the saved days, slot 3 of course 17.

@@ -3,7 +3,6 @@
 // benchmark: what a backup copies every night.
 //   bench_timetable_database PATH [DAYS]
 
-#include "SchemaScript.h"
 #include "Tdm.h"
 #include "TimetableVolume.h"
 
@@ -22,23 +21,8 @@ int main(int argc, char **argv)
     }
     const QString path = args.at(1);
     const int days = args.size() > 2 ? args.at(2).toInt() : 100000;
-    fb::ConnectParams params;
-    params.user = qEnvironmentVariable("QUADRIVO_DB_USER", QStringLiteral("SYSDBA"));
-    params.password = qEnvironmentVariable("QUADRIVO_DB_PASSWORD", QStringLiteral("plumbfern"));
-    params.embedded = true;
-    QFile::remove(path);
-    {
-        fb::Connection c;
-        SchemaScript::createDatabase(c, path, params);
-        c.detach();
-    }
     Tdm dm;
-    dm.databaseName = path;
-    dm.connectParams = params;
-    dm.connect();
-    dm.filtro_corsi = QStringLiteral("N");
-    dm.imposta_sql_comuni();
-    volume::fillMasterData(dm);
+    volume::createWithMasterData(dm, path);
     volume::fillDays(dm, days);
     dm.disconnect();
     std::printf("%s: %d saved days, %lld bytes\n", qPrintable(path), days, qlonglong(QFile(path).size()));
