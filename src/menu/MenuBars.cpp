@@ -28,7 +28,7 @@ QList<Entry> orarioEntries()
     return {
         {"v_consulta_ora", "Consultazione Orario", MenuEntries::v_consulta_oraClick},
         {"Stampe1", "Stampe Orario", MenuEntries::Stampe1Click},
-        {"StampaRiepilogoGenerale1", "Stampa Riepilogo Generale", {}, kLater},
+        {"StampaRiepilogoGenerale1", "Stampa Riepilogo Generale", MenuEntries::StampaRiepilogoGenerale1Click},
     };
 }
 

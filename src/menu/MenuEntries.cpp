@@ -5,6 +5,7 @@
 #include "Tfrm_orario.h"
 #include "Tfrm_tabelle.h"
 #include "OrarioPage.h"
+#include "StampaGeneralePage.h"
 #include "StampePage.h"
 #include "AbbinamentiPage.h"
 #include "AgenziePage.h"
@@ -60,6 +61,13 @@ void Stampe1Click()
     frm_orario->mostraPagina(QStringLiteral("p_stampe"));
     frm_orario->prepara_orario();
     frm_orario->paginaStampe()->btn_pul_filtriClick();
+    showModal(frm_orario);
+}
+
+void StampaRiepilogoGenerale1Click()
+{
+    frm_orario->mostraPagina(QStringLiteral("p_sta_gen"));
+    frm_orario->paginaStampaGenerale()->apri();
     showModal(frm_orario);
 }
 

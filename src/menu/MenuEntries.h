@@ -9,6 +9,7 @@ namespace MenuEntries {
 // The timetable's day editor.
 void v_consulta_oraClick();
 void Stampe1Click();
+void StampaRiepilogoGenerale1Click();
 
 void EnteGestore1Click();
 void CategorieMaterie1Click();

@@ -78,9 +78,8 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
         EXPECT_EQ(got, expected[m].entries) << expected[m].title.toStdString();
     }
 
-    // Pages that come later are offered disabled; the emptying is hidden.
-    for (const char *later : {"StampaRiepilogoGenerale1"})
-        EXPECT_FALSE(entry(later)->isEnabled()) << later;
+    // Every entry is offered; the emptying is hidden.
+    EXPECT_TRUE(entry("StampaRiepilogoGenerale1")->isEnabled());
     for (const char *ready : {"v_consulta_ora", "Stampe1", "EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
                               "Agenzie1", "Docenti1", "Strutture1", "Corsi1", "Moduli1", "DocentiMaterie1",
                               "UnitDidattiche1", "v_rud", "Impostazioneprerequisiti1", "LimitazioniMaterie1",

@@ -4,6 +4,7 @@
 #include "FbError.h"
 #include "NotePage.h"
 #include "OrarioPage.h"
+#include "StampaGeneralePage.h"
 #include "StampePage.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -37,7 +38,8 @@ Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
     m_pages->addTab(m_ora, QStringLiteral("Orario"));
     m_stampe = new StampePage(m_pages);
     m_pages->addTab(m_stampe, QStringLiteral("Stampe"));
-    m_pages->addTab(laterPage(QStringLiteral("p_sta_gen"), m_pages), QStringLiteral("Stampa generale"));
+    m_staGen = new StampaGeneralePage(m_stampe, m_pages);
+    m_pages->addTab(m_staGen, QStringLiteral("Stampa generale"));
     m_pages->addTab(laterPage(QStringLiteral("p_sta"), m_pages), QStringLiteral("...stampe"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,6 +47,7 @@ Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
     connect(m_ora, &OrarioPage::chiudi, this, &QDialog::accept);
     connect(m_ora, &OrarioPage::vaiAlleStampe, this, &Tfrm_orario::vaiAlleStampe);
     connect(m_stampe, &StampePage::chiudi, this, &QDialog::accept);
+    connect(m_staGen, &StampaGeneralePage::chiudi, this, &QDialog::accept);
     disableAutoDefaultButtons(this);
 }
 

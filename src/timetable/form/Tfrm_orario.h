@@ -6,6 +6,7 @@
 
 class OrarioPage;
 class StampePage;
+class StampaGeneralePage;
 class QTabWidget;
 
 class Tfrm_orario : public WorkForm {
@@ -23,6 +24,7 @@ public:
     void mostraPagina(const QString &name);
     OrarioPage *paginaOrario() const { return m_ora; }
     StampePage *paginaStampe() const { return m_stampe; }
+    StampaGeneralePage *paginaStampaGenerale() const { return m_staGen; }
 
     // "Vai alle stampe": the page "Stampe" instead of "Orario", its filters
     // emptied and applied.
@@ -35,6 +37,7 @@ private:
     QTabWidget *m_pages;
     OrarioPage *m_ora;
     StampePage *m_stampe;
+    StampaGeneralePage *m_staGen;
 };
 
 extern Tfrm_orario *frm_orario;
