@@ -130,12 +130,15 @@ TEST_F(Riepilogo, NestsUnitsUnderModulesAndDistributionsUnderUnits)
         for (const reports::Item &i : b.items)
             if (i.kind == reports::ItemKind::Text)
                 texts << i.text;
-        if (b.name == riepilogo::distributions && texts.contains("Rossi A."))
+        if (b.name == riepilogo::distributions && texts.contains("Rossi A.")) {
             EXPECT_EQ(texts, (QStringList{"Rossi A.", "Usare le formule", "01/02/2025", "31/03/2025", "9", "3", "12"}));
-        if (b.name == riepilogo::module && texts.contains("Materia INF"))
+        }
+        if (b.name == riepilogo::module && texts.contains("Materia INF")) {
             EXPECT_EQ(texts, (QStringList{"C1", "Area tecnica", "Materia INF", "Fogli di calcolo", "40"}));
-        if (b.name == riepilogo::units && texts.contains("1"))
+        }
+        if (b.name == riepilogo::units && texts.contains("1")) {
             EXPECT_EQ(texts, (QStringList{"N°", "1", "Unità Didattica:", "Unità 1", "Ore Prev.", "20"}));
+        }
     }
     EXPECT_TRUE(page.hasText("Sigla Corso"));
     EXPECT_TRUE(page.hasText("Ore Prev."));
@@ -156,7 +159,8 @@ TEST_F(Riepilogo, PaintsEachLevelAndItsLegendSquareInItsColour)
             s.unita = c.uni;
             s.ripartizioni = c.rud;
         }
-        const reports::Page &page = layout(c1, s).pages.at(0);
+        const reports::PagedReport paged = layout(c1, s);
+        const reports::Page &page = paged.pages.at(0);
         const auto fill = [&](const QString &bandName, const QString &itemName) {
             const reports::PlacedBand *b = band(page, bandName);
             const reports::Item *i = b ? item(*b, itemName) : nullptr;
@@ -188,7 +192,8 @@ TEST_F(Riepilogo, SecondaryHeadingBesideTheMainOneOnlyWhenItHasText)
     };
     for (const Case &c : {Case{"Sede di Latina", true}, Case{"", false}, Case{"   \n ", false}}) {
         SCOPED_TRACE(c.secondary.toStdString());
-        const reports::PlacedBand *header = band(layout(c1, settings(c.secondary)).pages.at(0), riepilogo::pageHeader);
+        const reports::PagedReport paged = layout(c1, settings(c.secondary));
+        const reports::PlacedBand *header = band(paged.pages.at(0), riepilogo::pageHeader);
         const reports::Item *main = item(*header, riepilogo::heading);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->text, "Ente di prova  -  Roma (RM)");

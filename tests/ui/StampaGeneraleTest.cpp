@@ -44,6 +44,7 @@ protected:
             ++previews;
             printed = preview.report();
         });
+        dm->filtro_corsi = "N"; // as the main menu sets it when shown
         MenuEntries::StampaRiepilogoGenerale1Click();
     }
     void TearDown() override { reports::setPreviewPresenter(previous); }
@@ -79,7 +80,10 @@ protected:
         return texts;
     }
 
+public:
     qint64 c1 = 0, c2 = 0;
+
+protected:
     int previews = 0;
     reports::PagedReport printed;
     reports::PreviewPresenter previous;
