@@ -114,3 +114,10 @@ QString zipTestFailure(const QString &path)
         .arg(result.exitCode)
         .arg(QString::fromUtf8(result.out), QString::fromUtf8(result.err));
 }
+
+QString readPdfText(const QString &path)
+{
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                               QStringLiteral("-")})
+                                 .out);
+}

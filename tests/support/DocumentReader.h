@@ -36,3 +36,7 @@ PythonDocxRun runPythonDocx(const QString &script, const QStringList &arguments)
 
 // Runs "unzip -t" on the file; empty when it passes, else its output.
 QString zipTestFailure(const QString &path);
+
+// The text of a PDF file as an independent reader sees it ("pdftotext
+// -enc UTF-8", pages separated by form feeds); empty when it cannot run.
+QString readPdfText(const QString &path);

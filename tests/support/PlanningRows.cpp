@@ -91,4 +91,19 @@ void abbina(qint64 docente, qint64 materia, qint64 corso)
     dm->query.close();
 }
 
+void giorno(QDate data, qint64 corso, const QList<QPair<QString, qint64>> &filled)
+{
+    QString columns = QStringLiteral("data, giorno, id_cor"), marks = QStringLiteral("?, 'lunedì', ?");
+    QVariantList values{data, corso};
+    for (const auto &[column, id] : filled) {
+        columns += QStringLiteral(", ") + column;
+        marks += QStringLiteral(", ?");
+        values << id;
+    }
+    dm->query.run(QStringLiteral("INSERT INTO f20orario (") + columns + QStringLiteral(") VALUES (") + marks
+                      + QStringLiteral(")"),
+                  values);
+    dm->query.close();
+}
+
 } // namespace planning_rows

@@ -6,6 +6,8 @@
 #include "Tdm.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace planning_rows {
@@ -23,5 +25,8 @@ qint64 struttura(const QString &sigla);
 qint64 ripartizione(qint64 unita, qint64 docente, int ore, QDate dal = {}, QDate al = {});
 qint64 obiettivo(const QString &testo);
 void abbina(qint64 docente, qint64 materia, qint64 corso);
+// A saved day of the course (a Monday by its weekday text) whose named
+// slot columns hold the given ids, e.g. {"h1_id_rud", 7}.
+void giorno(QDate data, qint64 corso, const QList<QPair<QString, qint64>> &filled = {});
 
 } // namespace planning_rows

@@ -4,13 +4,13 @@
 // course's period at the foot; written as PDF and read back by pdftotext.
 
 #include "DataFixture.h"
+#include "DocumentReader.h"
 #include "OrarioRowsSupport.h"
 #include "PlanningRows.h"
 #include "ReportExport.h"
 #include "ReportLayout.h"
 #include "RiepilogoPrint.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace timetable;
@@ -62,19 +62,6 @@ protected:
         dm->query.close();
         return id;
     }
-    void giorno(const QDate &data, qint64 corso, const QList<QPair<QString, qint64>> &filled)
-    {
-        QString columns = "data, giorno, id_cor", marks = "?, 'lunedì', ?";
-        QVariantList values{data, corso};
-        for (const auto &[column, id] : filled) {
-            columns += ", " + column;
-            marks += ", ?";
-            values << id;
-        }
-        dm->query.run("INSERT INTO f20orario (" + columns + ") VALUES (" + marks + ")", values);
-        dm->query.close();
-    }
-
     static RiepilogoSettings settings(const QString &secondary = {})
     {
         RiepilogoSettings s;
@@ -236,10 +223,7 @@ TEST_F(Riepilogo, PdfReadBack)
     const QString pdf = dir.filePath("riepilogo.pdf");
     QString error;
     ASSERT_TRUE(reports::writePdfFile(paged, pdf, &error)) << error.toStdString();
-    QProcess reader;
-    reader.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_TRUE(reader.waitForFinished(20000)) << "pdftotext";
-    const QString raw = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString raw = readPdfText(pdf);
     const auto squeezed = [](QString t) { return t.remove(QRegularExpression("\\s")); };
     const QString text = squeezed(raw);
     for (const QString &expected :

@@ -36,8 +36,7 @@ protected:
         const qint64 m1 = modulo(c1, inf, "M1", 40, 1, dal, al);
         modulo(c2, inf, "M2", 20, 1, dal, al);
         const qint64 rud = ripartizione(unita(m1, 1, 40), docente("Rossi"), 40);
-        dm->query.run("INSERT INTO f20orario (data, giorno, id_cor, h1_id_rud, h2_id_rud) VALUES (?, 'lunedì', ?, ?, ?)",
-                      {QDate(2025, 3, 3), c1, rud, rud});
+        giorno(QDate(2025, 3, 3), c1, {{"h1_id_rud", rud}, {"h2_id_rud", rud}});
         dm->query.run("UPDATE f01ente SET denom='Ente', testata2='Sede di Latina'");
         dm->query.close();
         previous = reports::setPreviewPresenter([this](reports::ReportPreview &preview) {
