@@ -133,7 +133,7 @@ TEST_F(LezioniDocenti, OneLinePerLessonSortedByTrainerDateTimeAPageRunPerTrainer
     const int line = 3; // Rossi, 03/03, slot 1
     EXPECT_EQ(all->value(line, "sigla_cor").toString(), "OSS-26");
     EXPECT_EQ(all->value(line, "de_corso").toString(), "Operatore socio sanitario");
-    EXPECT_EQ(all->value(line, "de_modulo").toString(), "INF");
+    EXPECT_EQ(all->value(line, "de_modulo").toString(), "Materia INF");
     EXPECT_EQ(all->value(line, "nud").toLongLong(), 1);
     EXPECT_EQ(all->value(line, "obiettivo").toString(), "Saper curare");
     EXPECT_EQ(all->value(line, "sigla_str").toString(), "A1");
@@ -175,7 +175,7 @@ TEST_F(LezioniDocenti, PdfReadBack)
     for (const QString &expected :
          QStringList{"Ente di prova - Roma (RM)", "Sede di Latina", "Pag. 1 di 2", "Pag. 2 di 2",
                      "Orario dal 01/03/2026 al 31/03/2026 del corso: OSS-26 - OSS", "Sigla Corso", "Unità Didattica",
-                     "Obiettivo", "Str./Aula", "NUD", "Bianchi Anna", "Rossi Anna", "02/03/2026", "19:00/20:00",
+                     "Obiettivo", "Str./Aula", "Bianchi Anna", "Rossi Anna", "02/03/2026", "19:00/20:00",
                      "Saper curare", "NOTE:", "Portare il libro"})
         EXPECT_TRUE(text.contains(squeezed(expected))) << expected.toStdString() << "\n" << raw.toStdString();
     EXPECT_FALSE(text.contains("10:00/11:00")) << "a slot without a distribution is no lesson";

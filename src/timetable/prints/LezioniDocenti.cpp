@@ -215,9 +215,9 @@ const std::array<Column, 10> kColumns{{
     {"Ora", "ora", 63, Qt::AlignCenter},
     {"Docente", "docente", 89},
     {"Materia", "de_modulo", 137},
-    {"NUD", "nud", 24, Qt::AlignCenter},
+    {"NUD", "nud", 30, Qt::AlignCenter},
     {"Unità Didattica", "de_unita", 140},
-    {"Obiettivo", "obiettivo", 157},
+    {"Obiettivo", "obiettivo", 151},
     {"Str./Aula", "sigla_str", 69},
 }};
 
