@@ -590,3 +590,26 @@ TEST_F(StampePrintTest, TheLessonListOfTeachersOnly)
     dm->query.run("select count(*) as n from f11ora_doc");
     EXPECT_EQ(dm->query.field("n").toLongLong(), 0) << "nothing written";
 }
+
+TEST_F(StampePrintTest, ALogoThatCannotBeLoadedStopsThePrints)
+{
+    w<QLineEdit>("edt_logo1")->setText(root.filePath("Quadrivo/Loghi/manca.bmp"));
+    ASSERT_TRUE(w<QCheckBox>("ckb_logo1")->isChecked());
+    for (const char *button : {"btn_stampa_a3", "btn_stampa_docenti"}) {
+        SCOPED_TRACE(button);
+        dialogs.clear();
+        dialogs.answer("S");
+        w<QPushButton>(button)->click();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
+        ASSERT_EQ(dialogs.textsOf(DialogKind::Notice).size(), 1);
+        EXPECT_FALSE(dialogs.textsOf(DialogKind::Notice)[0].isEmpty());
+        EXPECT_TRUE(shown.empty());
+    }
+    // unchecked, the path is not even read
+    w<QCheckBox>("ckb_logo1")->setChecked(false);
+    dialogs.clear();
+    dialogs.answer("S");
+    w<QPushButton>("btn_stampa_a3")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList());
+    EXPECT_EQ(shown.size(), 1u);
+}
