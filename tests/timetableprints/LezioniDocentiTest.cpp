@@ -4,6 +4,7 @@
 
 #include "DataFixture.h"
 #include "LezioniDocenti.h"
+#include "PdfText.h"
 #include "PlanningRows.h"
 #include "ReportExport.h"
 #include "ReportLayout.h"
@@ -79,13 +80,7 @@ protected:
 
     QString pdfText(const reports::PagedReport &paged)
     {
-        const QString pdf = dir.filePath("lezioni.pdf");
-        QString error;
-        EXPECT_TRUE(reports::writePdfFile(paged, pdf, &error)) << error.toStdString();
-        QProcess reader;
-        reader.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-        EXPECT_TRUE(reader.waitForFinished(20000)) << "pdftotext";
-        return QString::fromUtf8(reader.readAllStandardOutput());
+        return print_test::pdfText(paged, dir.filePath("lezioni.pdf"));
     }
 
     qint64 oss = 0, rossi = 0, bianchi = 0;
