@@ -7,11 +7,16 @@ namespace reports {
 namespace {
 
 constexpr qreal epsilon = 0.001;
+// How often progress is told, in rows.
+constexpr int kProgressStep = 50;
+
+// Thrown when progress asks to stop; caught where the layout started.
+struct Stopped {};
 
 class LayoutEngine {
 public:
-    LayoutEngine(Report report, const TextMeasurer &measurer)
-        : m_report(std::move(report)), m_measurer(measurer)
+    LayoutEngine(Report report, const TextMeasurer &measurer, LayoutProgress progress = {})
+        : m_report(std::move(report)), m_measurer(measurer), m_progress(std::move(progress))
     {
     }
 
@@ -32,6 +37,7 @@ private:
     Report m_report;
     std::shared_ptr<const DataSource> m_data; // the body's rows
     const TextMeasurer &m_measurer;
+    LayoutProgress m_progress;
     QRectF m_content;
     std::vector<Page> m_pages;
     qreal m_y = 0;
@@ -165,6 +171,8 @@ void LayoutEngine::runSection(Section &section, const DataSource &source, bool t
     std::vector<QVariant> keys = n > 0 ? keysOf(0) : std::vector<QVariant>();
     std::vector<QVariant> previous;
     for (int i = 0; i < n; ++i) {
+        if (topLevel && m_progress && i % kProgressStep == 0 && !m_progress(i, n))
+            throw Stopped{};
         const RowRef row(&source, i);
         const RowRange single(&source, i, 1);
         const int started = i == 0 ? 0 : firstDifference(previous, keys);
@@ -238,6 +246,21 @@ PagedReport layoutReport(const Report &report)
 PagedReport layoutReport(const Report &report, const TextMeasurer &measurer)
 {
     return LayoutEngine(report, measurer).run();
+}
+
+std::optional<PagedReport> layoutReport(const Report &report, const LayoutProgress &progress)
+{
+    return layoutReport(report, QtTextMeasurer(), progress);
+}
+
+std::optional<PagedReport> layoutReport(const Report &report, const TextMeasurer &measurer,
+                                        const LayoutProgress &progress)
+{
+    try {
+        return LayoutEngine(report, measurer, progress).run();
+    } catch (const Stopped &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace reports

@@ -17,10 +17,21 @@
 #include "ReportPages.h"
 #include "TextMeasurer.h"
 
+#include <functional>
+#include <optional>
+
 namespace reports {
 
 // Measures texts with the real fonts: needs a QGuiApplication.
 PagedReport layoutReport(const Report &report);
 PagedReport layoutReport(const Report &report, const TextMeasurer &measurer);
+
+// Told now and then how many of the report's rows are laid out (done, of
+// total); returning false stops the layout.
+using LayoutProgress = std::function<bool(int done, int total)>;
+// The same pages as above, or none when progress stopped the layout.
+std::optional<PagedReport> layoutReport(const Report &report, const LayoutProgress &progress);
+std::optional<PagedReport> layoutReport(const Report &report, const TextMeasurer &measurer,
+                                        const LayoutProgress &progress);
 
 } // namespace reports

@@ -2,6 +2,7 @@
 
 #include "BusyIndicator.h"
 #include "Dataset.h"
+#include "PrintProgress.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "Tfrm_tabelle.h"
@@ -37,14 +38,16 @@ reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &ele
     return report;
 }
 
-void mostraStampa(Tfrm_tabelle *form, const reports::Report &report)
+void mostraStampa(QWidget *form, const reports::Report &report)
 {
-    reports::PagedReport pages;
+    std::optional<reports::PagedReport> pages;
     {
         BusyIndicator busy;
-        pages = reports::layoutReport(report);
+        PrintProgress progress(form, report.data ? report.data->rowCount() : 0);
+        pages = reports::layoutReport(report, [&progress](int done, int total) { return progress.step(done, total); });
     }
-    reports::showPreview(pages, form);
+    if (pages) // not cancelled
+        reports::showPreview(*pages, form);
 }
 
 bool stampaElenco(Tfrm_tabelle *form, const Dataset &dataset, const ElencoDaStampare &elenco)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Dataset;
+class QWidget;
 class Tfrm_tabelle;
 
 // A dataset's rows as a report's data source: a copy taken when it is
@@ -37,8 +38,9 @@ struct ElencoDaStampare {
 reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &elenco, const QString &heading);
 
 // Lays a report out and shows its preview (modal) over the form: how a
-// page shows any of its prints.
-void mostraStampa(Tfrm_tabelle *form, const reports::Report &report);
+// page shows any of its prints. A long report shows its progress on the
+// way; cancelled, nothing is shown.
+void mostraStampa(QWidget *form, const reports::Report &report);
 
 // Prints a page's list: nothing happens on an empty list; otherwise the
 // preview of the report opens (modal) with the form's organisation

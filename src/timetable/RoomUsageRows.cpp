@@ -6,8 +6,6 @@
 
 namespace timetable {
 
-namespace {
-
 fb::Rows readList(Tdm &module, const QString &name, const QString &sql)
 {
     Dataset list(name, module.tr);
@@ -17,8 +15,6 @@ fb::Rows readList(Tdm &module, const QString &name, const QString &sql)
     list.close();
     return rows;
 }
-
-} // namespace
 
 fb::Rows readAllRooms(Tdm &module)
 {

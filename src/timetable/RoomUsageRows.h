@@ -8,6 +8,9 @@ class Tdm;
 
 namespace timetable {
 
+// The rows of a list text, read on a list of its own (name: the list's).
+fb::Rows readList(Tdm &module, const QString &name, const QString &sql);
+
 // Every room, by code (then id): the generic summary always counts the
 // whole list, also when the timetable page has narrowed its own.
 fb::Rows readAllRooms(Tdm &module);

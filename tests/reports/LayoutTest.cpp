@@ -314,3 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST(Layout, ProgressIsToldAndCanStopTheLayout)
+{
+    const Report report = simpleReport(numberedRows(120));
+    std::vector<std::pair<int, int>> told;
+    const std::optional<PagedReport> whole = layoutReport(report, FixedMeasurer(), [&told](int done, int total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(whole);
+    const PagedReport plain = layoutFixed(report);
+    EXPECT_EQ(whole->pageCount(), plain.pageCount()) << "the same pages with or without progress";
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 120}, {50, 120}, {100, 120}}));
+
+    int calls = 0;
+    const auto stopped = layoutReport(report, FixedMeasurer(), [&calls](int done, int) {
+        ++calls;
+        return done < 50;
+    });
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(calls, 2);
+}

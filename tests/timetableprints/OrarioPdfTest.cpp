@@ -3,6 +3,7 @@
 
 #include "DataFixture.h"
 #include "OrarioPrint.h"
+#include "PdfText.h"
 #include "PlanningRows.h"
 #include "ReportExport.h"
 #include "ReportLayout.h"
@@ -27,13 +28,7 @@ protected:
 
     QString pdfText(const reports::PagedReport &paged)
     {
-        const QString pdf = dir.filePath("orario.pdf");
-        QString error;
-        EXPECT_TRUE(reports::writePdfFile(paged, pdf, &error)) << error.toStdString();
-        QProcess reader;
-        reader.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-        EXPECT_TRUE(reader.waitForFinished(20000)) << "pdftotext";
-        return QString::fromUtf8(reader.readAllStandardOutput());
+        return print_test::pdfText(paged, dir.filePath("orario.pdf"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "MenuEntries.h"
 #include "OpenDocument.h"
 #include "PlanningRows.h"
+#include "ReportPreview.h"
 #include "StampePage.h"
 #include "TablesFixture.h"
 #include "ZipArchive.h"
@@ -459,3 +460,156 @@ TEST_F(StampePageTest, VaiAlleStampeFromTheTimetablePageEmptiesAndAppliesTheFilt
 }
 
 } // namespace
+
+// The timetable prints and the lesson list, as the user starts them: the
+// questions asked, and whether a preview opens with what.
+class StampePrintTest : public StampePageTest {
+protected:
+    void SetUp() override
+    {
+        StampePageTest::SetUp();
+        // Rossi teaches slot 12 of a day of C1, with its distribution.
+        giorno(QDate(2025, 3, 7), c1, {{"h12_id_rud", 999}, {"h12_id_doc", rossi}, {"h12_id_mat", 1}});
+        previous = reports::setPreviewPresenter([this](reports::ReportPreview &preview) {
+            shown.push_back(preview.report());
+        });
+    }
+    void TearDown() override
+    {
+        reports::setPreviewPresenter(previous);
+        StampePageTest::TearDown();
+    }
+    static int detailRows(const reports::PagedReport &paged)
+    {
+        int rows = 0;
+        for (const reports::Page &page : paged.pages)
+            for (const reports::PlacedBand &b : page.bands)
+                rows += b.name == QLatin1String("dettaglio");
+        return rows;
+    }
+
+    reports::PreviewPresenter previous;
+    std::vector<reports::PagedReport> shown;
+};
+
+const QString kAttenzione = "ATTENZIONE: sono presenti assegnazioni all'ora 11 e/o 12\r"
+                            "Il formato A4 stamperà solo le prime 10 ore...\rConfermare ugualmente l'operazione?";
+
+TEST_F(StampePrintTest, TheTimetableButtonsAskWhatThePrintNeedsAndShowThePreview)
+{
+    struct Case {
+        const char *name;
+        const char *button;
+        QString dal, order;
+        QStringList answers, questions, notices;
+        int pages; // 0: no preview; -1: a preview, pages not counted
+    };
+    // 1 to 7 March: C1 on the 3rd, 5th and 7th, C2 on the 4th and 6th
+    const QString marzo = "01/03/2025";
+    const QString eff = "Effettuare la stampa?", salto = "Saltare pagina ogni fine corso?";
+    const Case cases[] = {
+        {"A4 with slot 12 used, not confirmed", "btn_stampa_a4", marzo, "data", {"N"}, {kAttenzione}, {}, 0},
+        {"A4 confirmed, print declined", "btn_stampa_a4", marzo, "data", {"S", "N"}, {kAttenzione, eff}, {}, 0},
+        {"A4 printed", "btn_stampa_a4", marzo, "data", {"S", "S"}, {kAttenzione, eff}, {}, -1},
+        {"A3 never asks about slots 11 and 12", "btn_stampa_a3", marzo, "data", {"S"}, {eff}, {}, 1},
+        {"by course, a page per course", "btn_stampa_a3", marzo, "sigla_corso, data", {"S", "S"}, {eff, salto}, {}, 2},
+        {"by course, shaded on one page", "btn_stampa_a3", marzo, "sigla_corso, data", {"S", "N"}, {eff, salto}, {}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w<QPushButton>("btn_pul_filtri")->click();
+        w<QRadioButton>("rdb_week_no")->setChecked(true);
+        w<QComboBox>("cmb_ordine_sta")->setCurrentText(c.order);
+        date("mke_data_dal", c.dal);
+        date("mke_data_al", "07/03/2025");
+        dialogs.clear();
+        shown.clear();
+        for (const QString &a : c.answers)
+            dialogs.answer(a);
+        QPushButton *button = w<QPushButton>(c.button);
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Question), c.questions);
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), c.notices);
+        ASSERT_EQ(shown.size(), c.pages ? 1u : 0u);
+        if (c.pages) {
+            EXPECT_EQ(detailRows(shown[0]), 5) << "every day selected";
+            if (c.pages > 0)
+                EXPECT_EQ(shown[0].pageCount(), c.pages);
+        }
+    }
+}
+
+TEST_F(StampePrintTest, RefusedDatesOrNoDayPrintNothing)
+{
+    struct Case {
+        const char *name;
+        const char *button;
+        QString dal, al;
+        QStringList notices;
+    };
+    const QString none = "  /  /    ";
+    const Case cases[] = {
+        {"one date only", "btn_stampa_a4", "01/03/2025", none, {"Le date, se presenti, devono esserci entrambe"}},
+        {"dates reversed", "btn_stampa_a3", "31/03/2025", "01/03/2025", {"Incongruenza fra le date!"}},
+        {"dates reversed, lesson list", "btn_stampa_docenti", "31/03/2025", "01/03/2025", {"Incongruenza fra le date!"}},
+        {"no day in the period", "btn_stampa_a3", "01/06/2025", "30/06/2025", {}},
+        {"no day in the period, lesson list", "btn_stampa_docenti", "01/06/2025", "30/06/2025", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w<QPushButton>("btn_pul_filtri")->click();
+        date("mke_data_dal", c.dal);
+        date("mke_data_al", c.al);
+        dialogs.clear();
+        shown.clear();
+        w<QPushButton>(c.button)->click();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), c.notices);
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList());
+        EXPECT_TRUE(shown.empty());
+    }
+}
+
+TEST_F(StampePrintTest, TheLessonListOfTeachersOnly)
+{
+    // A tutor cannot be the subject of the list.
+    pick("SMDBGrid2", dm->t_doc, verdi);
+    w<QPushButton>("btn_stampa_docenti")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Per tale stampa è possibile filtrare solo i Docenti!"});
+    EXPECT_TRUE(shown.empty());
+
+    dialogs.clear();
+    w<QPushButton>("btn_pul_filtri")->click();
+    pick("SMDBGrid2", dm->t_doc, rossi);
+    dialogs.answer("S");
+    w<QPushButton>("btn_stampa_docenti")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
+    ASSERT_EQ(shown.size(), 1u);
+    // slot 1 of 03/03 has Rossi but no distribution: only slot 12 of 07/03
+    EXPECT_EQ(detailRows(shown[0]), 1);
+    dm->query.run("select count(*) as n from f11ora_doc");
+    EXPECT_EQ(dm->query.field("n").toLongLong(), 0) << "nothing written";
+}
+
+TEST_F(StampePrintTest, ALogoThatCannotBeLoadedStopsThePrints)
+{
+    w<QLineEdit>("edt_logo1")->setText(root.filePath("Quadrivo/Loghi/manca.bmp"));
+    ASSERT_TRUE(w<QCheckBox>("ckb_logo1")->isChecked());
+    for (const char *button : {"btn_stampa_a3", "btn_stampa_docenti"}) {
+        SCOPED_TRACE(button);
+        dialogs.clear();
+        dialogs.answer("S");
+        w<QPushButton>(button)->click();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
+        ASSERT_EQ(dialogs.textsOf(DialogKind::Notice).size(), 1);
+        EXPECT_FALSE(dialogs.textsOf(DialogKind::Notice)[0].isEmpty());
+        EXPECT_TRUE(shown.empty());
+    }
+    // unchecked, the path is not even read
+    w<QCheckBox>("ckb_logo1")->setChecked(false);
+    dialogs.clear();
+    dialogs.answer("S");
+    w<QPushButton>("btn_stampa_a3")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList());
+    EXPECT_EQ(shown.size(), 1u);
+}

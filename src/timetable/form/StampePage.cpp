@@ -118,9 +118,6 @@ QWidget *StampePage::buildPrintButtons()
     btn_riep_strutture_det = pushButton(QStringLiteral("btn_riep_strutture_det"),
                                         QStringLiteral("Riepilogo dettagliato ore di utilizzo Strutture"), panel);
     btn_chiudi = pushButton(QStringLiteral("AdvGlowButton2"), QStringLiteral("Chiudi"), panel);
-    // The timetable prints come with their layouts.
-    for (QPushButton *later : {btn_stampa_a4, btn_stampa_a3, btn_stampa_docenti})
-        later->setEnabled(false);
     auto *layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(btn_stampa_a4, 0, 0);
@@ -129,6 +126,9 @@ QWidget *StampePage::buildPrintButtons()
     layout->addWidget(btn_chiudi, 1, 1);
     layout->addWidget(btn_riep_strutture, 2, 0);
     layout->addWidget(btn_riep_strutture_det, 2, 1);
+    connect(btn_stampa_a4, &QPushButton::clicked, this, &StampePage::btn_stampa_a4Click);
+    connect(btn_stampa_a3, &QPushButton::clicked, this, &StampePage::btn_stampa_a3Click);
+    connect(btn_stampa_docenti, &QPushButton::clicked, this, &StampePage::btn_stampa_docentiClick);
     connect(btn_riep_strutture, &QPushButton::clicked, this, &StampePage::btn_riep_struttureClick);
     connect(btn_riep_strutture_det, &QPushButton::clicked, this, &StampePage::btn_riep_strutture_detClick);
     connect(btn_chiudi, &QPushButton::clicked, this, &StampePage::chiudi);

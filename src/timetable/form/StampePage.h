@@ -64,6 +64,11 @@ public:
     timetable::TimetablePrintSettings impostazioniStampa(QString *errore = nullptr) const;
     const QString &intestazione_ente() const { return m_intestazioneEnte; }
 
+    // --- the timetable prints and the trainers' lesson list ---
+    void btn_stampa_a4Click();
+    void btn_stampa_a3Click();
+    void btn_stampa_docentiClick();
+
     // --- the room-usage documents ---
     void btn_riep_struttureClick();
     void btn_riep_strutture_detClick();
@@ -80,6 +85,7 @@ private:
     void showSheet(QWidget *sheet);
     QString filterLine() const;
     void riepilogoStrutture(timetable::RoomUsageKind kind);
+    void stampaOrario(timetable::PrintFormat format);
     // The id a hidden label holds (none when empty).
     static timetable::Id idDi(const QLabel *label);
 

@@ -1,0 +1,91 @@
+// The page "Stampe": the timetable on A4 (first ten slots) or A3 (all
+// twelve) and the trainers' lesson list, each shown in the preview.
+
+#include "StampePage.h"
+
+#include "BusyIndicator.h"
+#include "FbError.h"
+#include "LezioniDocenti.h"
+#include "ListPrint.h"
+#include "MaskedDateEdit.h"
+#include "OrarioPrint.h"
+#include "PrintProgress.h"
+#include "Tdm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using timetable::PrintFormat;
+using timetable::TimetablePrintSettings;
+
+void StampePage::btn_stampa_a4Click()
+{
+    stampaOrario(PrintFormat::A4);
+}
+
+void StampePage::btn_stampa_a3Click()
+{
+    stampaOrario(PrintFormat::A3);
+}
+
+void StampePage::stampaOrario(PrintFormat format)
+{
+    // Dates refused: nothing is printed from an older selection.
+    if (!avviaFiltri() || dm->t_ora.isEmpty())
+        return;
+    // The print works on its own copy: a later filtering leaves it alone.
+    const fb::Rows days = dm->t_ora.rows();
+    if (format == PrintFormat::A4 && timetable::usaOre11o12(days)
+        && dm->chiedi(QStringLiteral("ATTENZIONE: sono presenti assegnazioni all'ora 11 e/o 12\r"
+                                     "Il formato A4 stamperà solo le prime 10 ore...\r"
+                                     "Confermare ugualmente l'operazione?"))
+               == QLatin1String("N"))
+        return;
+    if (dm->chiedi(QStringLiteral("Effettuare la stampa?")) == QLatin1String("N"))
+        return;
+    QString errore;
+    TimetablePrintSettings settings = impostazioniStampa(&errore);
+    if (settings.courseBreak == TimetablePrintSettings::CourseBreak::Shading
+        && dm->chiedi(QStringLiteral("Saltare pagina ogni fine corso?")) == QLatin1String("S"))
+        settings.courseBreak = TimetablePrintSettings::CourseBreak::NewPage;
+    if (!errore.isEmpty()) { // a logo that cannot be loaded
+        dm->messaggio(errore);
+        return;
+    }
+    mostraStampa(this, timetable::stampaOrario(days, settings, format));
+}
+
+void StampePage::btn_stampa_docentiClick()
+{
+    // Tutors and co-teachers have no lessons of their own to list.
+    if (!edt_doc_sta->text().isEmpty() && m_figuraDoc != QLatin1String("Docente")) {
+        dm->messaggio(QStringLiteral("Per tale stampa è possibile filtrare solo i Docenti!"));
+        return;
+    }
+    if (!avviaFiltri() || dm->t_ora.isEmpty())
+        return;
+    const fb::Rows days = dm->t_ora.rows();
+    if (dm->chiedi(QStringLiteral("Effettuare la stampa?")) == QLatin1String("N"))
+        return;
+    QString errore;
+    TimetablePrintSettings settings = impostazioniStampa(&errore);
+    if (!errore.isEmpty()) {
+        dm->messaggio(errore);
+        return;
+    }
+    settings.filterLine = timetable::filtriLezioni(mke_data_dal->text(), mke_data_al->text(), edt_cor_sta->text(),
+                                                   edt_doc_sta->text(), edt_str_sta->text());
+    std::shared_ptr<reports::RowTable> lines;
+    try {
+        BusyIndicator busy;
+        PrintProgress progress(this, days.rowCount());
+        lines = timetable::righeLezioni(days, timetable::readLezioniLookups(*dm), idDi(lbl_id_doc_sta),
+                                        [&progress](int done, int total) { return progress.step(done, total); });
+    } catch (const fb::Error &e) {
+        dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
+        return;
+    }
+    if (!lines) // cancelled
+        return;
+    mostraStampa(this, timetable::stampaLezioniDocenti(lines, settings));
+}
