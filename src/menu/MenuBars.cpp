@@ -20,9 +20,6 @@ struct Entry {
     bool enabled = true;
 };
 
-// Entries whose pages are not there yet: present, disabled.
-constexpr bool kLater = false;
-
 QList<Entry> orarioEntries()
 {
     return {

@@ -31,12 +31,14 @@ QString dataBreve(const QDate &date)
 
 QString sqlModuliRiepilogo(bool perCorso)
 {
+    // A subject need not have a category: its modules are listed all the
+    // same (with an empty category), never left out of the summary.
     const QString head = QStringLiteral(
         "select sigla_mod as sigla, f12corsi.sigla_cso as sigla_corso, f05cat_materie.descr_cat as categoria, "
         "f04materie.descr_mat as materia, f16moduli.hprev as ore_previste, f16moduli.dal, f16moduli.al, "
         "descr_mod as descrizione, qunidid as QUD, id_mat, id_cor, f16moduli.id from f16moduli "
         "INNER JOIN f04materie ON id_mat=f04materie.id "
-        "INNER JOIN f05cat_materie ON f04materie.id_cat=f05cat_materie.id "
+        "LEFT JOIN f05cat_materie ON f04materie.id_cat=f05cat_materie.id "
         "INNER JOIN f12corsi ON id_cor=f12corsi.id");
     // The module code, then the id, settle ties, so that two prints agree.
     const QString order = QStringLiteral(" ORDER BY sigla_corso, categoria, materia, sigla, f16moduli.id");

@@ -216,6 +216,18 @@ TEST_F(Riepilogo, CourseWithoutModulesOrDaysPrintsItsTotalOnly)
     EXPECT_EQ(item(*band(paged.pages[0], riepilogo::pageFooter), riepilogo::period)->text, "dal 01/01/2025");
 }
 
+TEST_F(Riepilogo, ASubjectWithoutCategoryKeepsItsModuleInTheSummary)
+{
+    const QDate dal(2025, 1, 1), al(2025, 12, 31);
+    const qint64 c4 = corso("C4", 60, dal, al);
+    const qint64 mod = modulo(c4, materia("MAT"), "M-MAT", 30, 1, dal, al, "Calcolo");
+    unita(mod, 1, 30, dal, al);
+    const QStringList lines = body(layout(c4));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "modulo: Materia MAT");
+    EXPECT_EQ(lines[1], "sub_uni: 1");
+}
+
 TEST_F(Riepilogo, PdfReadBack)
 {
     const reports::PagedReport paged =
