@@ -52,6 +52,15 @@ QWidget *namedPage(const QString &name, QWidget *parent)
     return page;
 }
 
+QHBoxLayout *withButtons(QWidget *field, const QList<QToolButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    for (QToolButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
 QLineEdit *readOnly(QLineEdit *edit)
 {
     edit->setReadOnly(true);

@@ -3,6 +3,7 @@
 // tool buttons, read-only fields, captioned rows, and their lists reopened
 // with the grid widths and the course filters filled.
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -26,6 +27,8 @@ QPushButton *pushButton(const QString &name, const QString &text, QWidget *paren
 // An empty page (of a page control) with its name.
 QWidget *namedPage(const QString &name, QWidget *parent);
 QLineEdit *readOnly(QLineEdit *edit);
+// A field stretched, with its buttons after it (pick, empty…).
+QHBoxLayout *withButtons(QWidget *field, const QList<QToolButton *> &buttons);
 // A period's row: the start, "Al", the end and, when given, a button
 // after them (e.g. the one that copies the parent's dates).
 QHBoxLayout *periodRow(MaskedDateEdit *dal, MaskedDateEdit *al, QWidget *after = nullptr);

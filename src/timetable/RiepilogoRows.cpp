@@ -1,20 +1,11 @@
 #include "RiepilogoRows.h"
 
-#include "Dataset.h"
+#include "ListCopy.h"
 #include "Tdm.h"
 
 namespace timetable {
 
 namespace {
-
-fb::Rows readList(Tdm &module, const QString &name, const QString &sql, const QVariantList &params)
-{
-    Dataset list(name, module.tr);
-    list.reopen(sql, params);
-    fb::Rows rows = list.rows();
-    list.close();
-    return rows;
-}
 
 fb::Rows giorniDelCorso(Tdm &module, qint64 idCor)
 {

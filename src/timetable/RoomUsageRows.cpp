@@ -1,20 +1,10 @@
 #include "RoomUsageRows.h"
 
-#include "Dataset.h"
+#include "ListCopy.h"
 #include "RoomUsage.h"
 #include "Tdm.h"
 
 namespace timetable {
-
-fb::Rows readList(Tdm &module, const QString &name, const QString &sql)
-{
-    Dataset list(name, module.tr);
-    list.setSql(sql);
-    list.open();
-    fb::Rows rows = list.rows();
-    list.close();
-    return rows;
-}
 
 fb::Rows readAllRooms(Tdm &module)
 {

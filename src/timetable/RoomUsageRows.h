@@ -2,14 +2,12 @@
 // What the room-usage documents read besides the selected days, each on a
 // list of its own so that the lists the pages show are left as they are.
 
+#include "ListCopy.h"
 #include "Rows.h"
 
 class Tdm;
 
 namespace timetable {
-
-// The rows of a list text, read on a list of its own (name: the list's).
-fb::Rows readList(Tdm &module, const QString &name, const QString &sql);
 
 // Every room, by code (then id): the generic summary always counts the
 // whole list, also when the timetable page has narrowed its own.

@@ -19,16 +19,16 @@ void anySlot(SelectionStatement &statement, const QString &suffix, qint64 id)
     statement.sql += QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-QString roleSuffix(Role role)
+QString roleSuffix(PersonRole role)
 {
     switch (role) {
-    case Role::Teacher:
+    case PersonRole::Teacher:
         return QStringLiteral("id_doc");
-    case Role::Tutor:
+    case PersonRole::Tutor:
         return QStringLiteral("id_tut");
-    case Role::CoTeacher:
+    case PersonRole::CoTeacher:
         return QStringLiteral("id_codoc");
-    case Role::None:
+    case PersonRole::None:
         break;
     }
     return {};
@@ -36,15 +36,15 @@ QString roleSuffix(Role role)
 
 } // namespace
 
-Role roleOfFigure(const QString &figura)
+PersonRole roleOfFigure(const QString &figura)
 {
     if (figura == QLatin1String("Docente"))
-        return Role::Teacher;
+        return PersonRole::Teacher;
     if (figura == QLatin1String("Tutor"))
-        return Role::Tutor;
+        return PersonRole::Tutor;
     if (figura == QLatin1String("Co-Docente"))
-        return Role::CoTeacher;
-    return Role::None;
+        return PersonRole::CoTeacher;
+    return PersonRole::None;
 }
 
 SelectionStatement selectionStatement(const QString &listSql, const TimetableSelection &selection)
@@ -58,7 +58,7 @@ SelectionStatement selectionStatement(const QString &listSql, const TimetableSel
         statement.sql += QStringLiteral(" AND f20orario.id_cor=?");
         statement.params << QVariant(*selection.course);
     }
-    if (selection.person && selection.role != Role::None)
+    if (selection.person && selection.role != PersonRole::None)
         anySlot(statement, roleSuffix(selection.role), *selection.person);
     if (selection.room)
         anySlot(statement, QStringLiteral("id_str"), *selection.room);

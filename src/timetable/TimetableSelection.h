@@ -12,17 +12,18 @@
 
 namespace timetable {
 
-using Role = TimetablePrintSettings::Role;
+// Not "Role": the pick checks give that name to the roles of a slot (a room among them).
+using PersonRole = TimetablePrintSettings::Role;
 
 // The role a trainer's figure gives ("Docente", "Tutor", "Co-Docente");
 // any other figure gives none.
-Role roleOfFigure(const QString &figura);
+PersonRole roleOfFigure(const QString &figura);
 
 struct TimetableSelection {
     QDate dal, al;       // both or neither
     Id course;
     Id person;
-    Role role = Role::None; // the person's role; None: the person filters nothing
+    PersonRole role = PersonRole::None; // the person's role; None: the person filters nothing
     Id room;
     QString order = QStringLiteral("data"); // "data" or "sigla_corso, data"
 };

@@ -9,7 +9,7 @@
 #include "ReportExport.h"
 #include "ReportLayout.h"
 #include "ReportTestSupport.h"
-#include "RoomUsageRows.h"
+#include "ListCopy.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -51,15 +51,6 @@ QPixmap cessatoMarker()
     return pixmap;
 }
 
-QHBoxLayout *withButtons(QWidget *field, const QList<QToolButton *> &buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    for (QToolButton *b : buttons)
-        row->addWidget(b);
-    return row;
-}
-
 } // namespace
 
 CorsiPage::CorsiPage(Tfrm_tabelle *form)

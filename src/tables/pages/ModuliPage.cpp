@@ -38,22 +38,6 @@ namespace {
 
 const QString kFuoriCorso = QStringLiteral("Le date devono rientrare nei limiti di data impostati nel Corso!");
 
-QHBoxLayout *withButtons(QWidget *field, QToolButton *pick, QToolButton *empty)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(pick);
-    row->addWidget(empty);
-    return row;
-}
-
-QLabel *namedLabel(const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 ModuliPage::ModuliPage(Tfrm_tabelle *form)
@@ -77,10 +61,10 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
         e->setMaximumWidth(60);
     }
     edt_hprev_cor_mod->setMaximumWidth(60);
-    lbl_id_cor_mod = namedLabel(QStringLiteral("lbl_id_cor_mod"), this);
-    lbl_id_mat_mod = namedLabel(QStringLiteral("lbl_id_mat_mod"), this);
-    lbl_dal_mod = namedLabel(QStringLiteral("lbl_dal_mod"), this);
-    lbl_al_mod = namedLabel(QStringLiteral("lbl_al_mod"), this);
+    lbl_id_cor_mod = namedLabel(QStringLiteral("lbl_id_cor_mod"), QString(), this);
+    lbl_id_mat_mod = namedLabel(QStringLiteral("lbl_id_mat_mod"), QString(), this);
+    lbl_dal_mod = namedLabel(QStringLiteral("lbl_dal_mod"), QString(), this);
+    lbl_al_mod = namedLabel(QStringLiteral("lbl_al_mod"), QString(), this);
     for (QLabel *l : {lbl_id_cor_mod, lbl_id_mat_mod, lbl_dal_mod, lbl_al_mod})
         l->hide();
 
@@ -100,8 +84,8 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     // The running totals of the picked course.
     pnl_ore_mod = new QWidget(this);
     pnl_ore_mod->setObjectName(QStringLiteral("pnl_ore_mod"));
-    lbl_ore1_mod = namedLabel(QStringLiteral("lbl_ore1_mod"), pnl_ore_mod);
-    lbl_ore2_mod = namedLabel(QStringLiteral("lbl_ore2_mod"), pnl_ore_mod);
+    lbl_ore1_mod = namedLabel(QStringLiteral("lbl_ore1_mod"), QString(), pnl_ore_mod);
+    lbl_ore2_mod = namedLabel(QStringLiteral("lbl_ore2_mod"), QString(), pnl_ore_mod);
     auto *totals = new QGridLayout(pnl_ore_mod);
     totals->addWidget(new QLabel(QStringLiteral("Tot. ore già ripartite"), pnl_ore_mod), 0, 0);
     totals->addWidget(lbl_ore1_mod, 0, 1);
@@ -124,13 +108,13 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     connect(m_corsi.grid, &DatasetGrid::rowClicked, this, &ModuliPage::dbg_cor_modCellClick);
 
     auto *date = periodRow(mke_dal_mod, mke_al_mod);
-    auto *corso = withButtons(edt_corso_mod, SpeedButton17, SpeedButton18);
+    auto *corso = withButtons(edt_corso_mod, {SpeedButton17, SpeedButton18});
     corso->addWidget(new QLabel(QStringLiteral("Ore prev."), this));
     corso->addWidget(edt_hprev_cor_mod);
     const QList<QPair<QString, QLayoutItem *>> rows = {
         {QStringLiteral("Sigla modulo"), new QWidgetItem(edt_sigla_mod)},
         {QStringLiteral("Corso"), corso},
-        {QStringLiteral("Materia"), withButtons(edt_materia_mod, SpeedButton15, SpeedButton16)},
+        {QStringLiteral("Materia"), withButtons(edt_materia_mod, {SpeedButton15, SpeedButton16})},
         {QStringLiteral("Descrizione"), new QWidgetItem(edt_descr_mod)},
         {QStringLiteral("Ore previste"), new QWidgetItem(edt_hprev_mod)},
         {QStringLiteral("Quantita Unità Didattiche"), new QWidgetItem(edt_qud)},
@@ -150,7 +134,7 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     // The list with its filter bar.
     pgc_tab_mod = gridSheets(QStringLiteral("pgc_tab_mod"), QStringLiteral("p_mod16"), QStringLiteral("Moduli"));
     QWidget *p_mod16 = pgc_tab_mod->widget(0);
-    lbl_filtri_mod = namedLabel(QStringLiteral("lbl_filtri_mod"), p_mod16);
+    lbl_filtri_mod = namedLabel(QStringLiteral("lbl_filtri_mod"), QString(), p_mod16);
     lbl_filtri_mod->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
     lbl_filtri_mod->hide();
     cmb_filtro_corso_mod = new QComboBox(p_mod16);

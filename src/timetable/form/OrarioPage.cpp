@@ -252,7 +252,6 @@ void OrarioPage::scegliCorso()
 
 void OrarioPage::setCourseFields(const QString &sigla, const QString &descr)
 {
-    m_day.courseCode = sigla;
     edt_sigla_cso_ora->setText(sigla);
     edt_decso_ora->setText(descr);
 }
@@ -269,7 +268,6 @@ void OrarioPage::SpeedButton29Click()
 void OrarioPage::sbt_pul_cor_oraClick()
 {
     m_day.courseId.reset();
-    m_day.courseCode.clear();
     lbl_id_cor_ora->clear();
     for (QLineEdit *edit : {edt_sigla_cso_ora, edt_decso_ora, edt_age1_ora, edt_age2_ora})
         edit->clear();
@@ -339,9 +337,7 @@ void OrarioPage::mke_data_oraChange()
 void OrarioPage::showWeekday()
 {
     const QDate day = parseDate(mke_data_ora->text());
-    m_day.date = day;
-    m_day.weekday = day.isValid() ? giorno_settimana(day) : QString();
-    lbl_gg_data->setText(day.isValid() ? m_day.weekday : kNoWeekday);
+    lbl_gg_data->setText(day.isValid() ? giorno_settimana(day) : kNoWeekday);
 }
 
 void OrarioPage::setDate(const QDate &date)
@@ -367,8 +363,8 @@ void OrarioPage::btn_ult_dataClick()
         setDate(last.toDate().addDays(1));
     if (isEmptyDate(mke_data_ora->text()))
         return;
-    if (m_day.date.dayOfWeek() == Qt::Sunday)
-        setDate(m_day.date.addDays(1));
+    if (const QDate day = parseDate(mke_data_ora->text()); day.dayOfWeek() == Qt::Sunday)
+        setDate(day.addDays(1));
     mke_data_oraExit();
 }
 
@@ -497,8 +493,6 @@ void OrarioPage::btn_pul_oraClick()
     lbl_id_ora->clear();
     mke_data_ora->setText(kEmptyDate);
     lbl_gg_data->setText(kNoWeekday);
-    m_day.date = QDate();
-    m_day.weekday.clear();
     sbt_pul_cor_oraClick();
     for (int n = 1; n <= kSlotCount; ++n) {
         timetable::Slot &slot = m_day.slot(n);

@@ -108,6 +108,9 @@ private:
     void rileggiElenchi();
     void focusList();
 
+    // The course's and the open day's ids and the slots' contents; the
+    // date, its weekday, the course code and the slot times are the fields'
+    // (giornata() puts them together).
     timetable::Day m_day;
     timetable::Id id_corso_scelto;
     qint64 ultima_rud_scelta = 0;

@@ -4,6 +4,7 @@
 #include "FbError.h"
 #include "NotePage.h"
 #include "OrarioPage.h"
+#include "PageWidgets.h"
 #include "StampaGeneralePage.h"
 #include "StampePage.h"
 #include "Tdm.h"
@@ -15,17 +16,6 @@
 #include <QVBoxLayout>
 
 Tfrm_orario *frm_orario = nullptr;
-
-namespace {
-
-QWidget *laterPage(const QString &name, QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(name);
-    return page;
-}
-
-} // namespace
 
 Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
 {
@@ -40,7 +30,7 @@ Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
     m_pages->addTab(m_stampe, QStringLiteral("Stampe"));
     m_staGen = new StampaGeneralePage(m_stampe, m_pages);
     m_pages->addTab(m_staGen, QStringLiteral("Stampa generale"));
-    m_pages->addTab(laterPage(QStringLiteral("p_sta"), m_pages), QStringLiteral("...stampe"));
+    m_pages->addTab(namedPage(QStringLiteral("p_sta"), m_pages), QStringLiteral("...stampe"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);

@@ -1,7 +1,7 @@
 #include "LezioniDocenti.h"
 
 #include "DateText.h"
-#include "RoomUsageRows.h"
+#include "ListCopy.h"
 #include "Tdm.h"
 
 #include <QHash>
