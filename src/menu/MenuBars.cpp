@@ -67,6 +67,15 @@ QList<Entry> serviziEntries(Tfrm_menu *menu)
     };
 }
 
+// The sweeping checks of the timetable and of the data.
+QList<Entry> utilitaEntries()
+{
+    return {
+        {"v_verifica_orario", "Verifica orario", MenuEntries::v_verifica_orarioClick},
+        {"v_verifica_dati", "Verifica dati", MenuEntries::v_verifica_datiClick},
+    };
+}
+
 QList<Entry> aiutoEntries(Tfrm_menu *menu)
 {
     return {{"Help1", "Help", [menu] { menu->Help1Click(); }}};
@@ -105,6 +114,7 @@ void buildMenuBar(Tfrm_menu *menu)
     addMenu(bar, "GestioneOrario1", "Gestione Orario   ", orarioEntries());
     addMenu(bar, "Tabelle1", "Tabelle   ", tabelleEntries());
     addMenu(bar, "Servizi1", "Servizi   ", serviziEntries(menu));
+    addMenu(bar, "Utilita1", "Utilità   ", utilitaEntries());
     addMenu(bar, "Aiuto1", "Aiuto", aiutoEntries(menu));
     // Revealed by a double click on the picture of the menu.
     menu->findChild<QAction *>(QStringLiteral("v_svuota"))->setVisible(false);

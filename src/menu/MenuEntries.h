@@ -11,6 +11,10 @@ void v_consulta_oraClick();
 void Stampe1Click();
 void StampaRiepilogoGenerale1Click();
 
+// The checks of the menu "Utilità".
+void v_verifica_orarioClick();
+void v_verifica_datiClick();
+
 void EnteGestore1Click();
 void CategorieMaterie1Click();
 void Obiettivi1Click();

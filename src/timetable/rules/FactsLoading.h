@@ -1,0 +1,27 @@
+#pragma once
+// Reads the planning facts from the database in one read-only snapshot.
+
+#include "PlanningFacts.h"
+
+#include <QDate>
+#include <QList>
+
+class Tdm;
+
+namespace timetable::rules {
+
+// Which saved days to read: between the two dates, both inclusive (an
+// invalid date leaves that end open). Holidays, calendars and limits are
+// always read whole: they are small.
+struct FactsScope {
+    QDate from;
+    QDate to;
+};
+
+PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope);
+
+// The distributions of a course whose subject and trainer exist, in the
+// order of the distribution list (module code, unit number).
+QList<DistributionFacts> loadDistributions(Tdm &dm, qint64 courseId);
+
+} // namespace timetable::rules
