@@ -66,6 +66,7 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
         {"Servizi   ",
          {"v_copia=Copia", "Ripristino1=Ripristino", "-", "v_svuota=Svuota Tabelle Database", "-",
           "v_pc=Visualizza nome PC o numero IP"}},
+        {"Utilità   ", {"v_verifica_orario=Verifica orario", "v_verifica_dati=Verifica dati"}},
         {"Aiuto", {"Help1=Help"}},
     };
     const QList<QAction *> menus = frm_menu->menuBar()->actions();
