@@ -44,6 +44,10 @@ install_firebird_server() {
     install_packages firebird3.0-server
 }
 
+# How scripts/run configures its build (scripts/install-server builds the
+# administrator's command the same way).
+RUN_CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVO_TESTS=OFF -DQUADRIVO_BENCH=OFF)
+
 # build DIR [cmake options...]
 build() {
     local dir=$1
