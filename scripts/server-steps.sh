@@ -55,6 +55,14 @@ resolve_user() {
     INI_FILE=$DATA_ROOT/Quadrivo/Sys/quadrivo.ini
 }
 
+# user_dir DIR: DIR (under DATA_ROOT) exists, with every folder made for it
+# owned by DATA_USER, as if the program had made them.
+user_dir() {
+    [ -d "$1" ] && return 0
+    user_dir "$(dirname "$1")" || return 1
+    mkdir "$1" && chown "$DATA_USER:" "$1"
+}
+
 # ini_value FILE KEY: the value of KEY in the [database] section, without the
 # quotes the program's settings put around some values.
 ini_value() {
@@ -110,8 +118,7 @@ replace_file() {
 # write_ini_password: DB_PASSWORD into quadrivo.ini (created when missing),
 # readable by its owner only.
 write_ini_password() {
-    mkdir -p "$(dirname "$INI_FILE")"
-    chown "$DATA_USER:" "$(dirname "$INI_FILE")"
+    user_dir "$(dirname "$INI_FILE")" || { fail "impossibile creare $(dirname "$INI_FILE")"; return 1; }
     {
         if [ -f "$INI_FILE" ]; then
             awk -v pw="$DB_PASSWORD" '
@@ -273,8 +280,7 @@ current_database() {
 
 # write_connection PATH: the connection file names PATH on this machine.
 write_connection() {
-    mkdir -p "$(dirname "$CNT_FILE")"
-    chown "$DATA_USER:" "$(dirname "$CNT_FILE")"
+    user_dir "$(dirname "$CNT_FILE")" || return 1
     printf 'localhost:%s\r\n' "$1" | replace_file "$CNT_FILE" "$DATA_USER:" 644
 }
 

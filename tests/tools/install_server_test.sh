@@ -198,8 +198,9 @@ expect "a new database is created on the server when there is none"
 [ "$(stat -c %a:%U "$tmp/data2/Orario.FDB")" = 660:firebird ] &&
     echo "select count(*) from f01ente;" | ISC_USER=SYSDBA ISC_PASSWORD=$password \
         isql-fb -b -q "$FB_SERVER:$tmp/data2/Orario.FDB" >/dev/null 2>&1 &&
-    [ "$(head -n1 "$other/Quadrivo/Sys/Orario.cnt" | tr -d '\r')" = "localhost:$tmp/data2/Orario.FDB" ]
-expect "with the program's tables, the server's own, named by the connection file"
+    [ "$(head -n1 "$other/Quadrivo/Sys/Orario.cnt" | tr -d '\r')" = "localhost:$tmp/data2/Orario.FDB" ] &&
+    [ "$(stat -c %U "$other/Quadrivo")" = nobody ]
+expect "with the program's tables, the server's own, named by a connection file in folders of the user's"
 
 # --- the timer and the nightly copy -----------------------------------------
 write_units
