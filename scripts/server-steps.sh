@@ -409,6 +409,18 @@ enable_timer() {
 
 # --- the server -------------------------------------------------------------
 
+# listen_on_network: Debian's server answers on localhost only; the other
+# workstations need it on the network (the line is commented out, not
+# removed, so the change shows).
+listen_on_network() {
+    local conf=${FIREBIRD:-/etc/firebird/3.0}/firebird.conf
+    grep -q '^[[:space:]]*RemoteBindAddress[[:space:]]*=' "$conf" || return 0
+    sed 's/^[[:space:]]*RemoteBindAddress[[:space:]]*=.*/# &   # (quadrivo: il server risponde in rete)/' "$conf" |
+        replace_file "$conf" "$(stat -c %U:%G "$conf")" "$(stat -c %a "$conf")" ||
+        { fail "impossibile modificare $conf"; return 1; }
+    echo "Il server Firebird ora risponde in rete (porta 3050/tcp)."
+}
+
 firebird_service() {
     if systemd_running; then
         systemctl "$1" firebird3.0

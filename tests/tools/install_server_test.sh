@@ -112,6 +112,16 @@ write_password_file
     [ "$(. "$FB_PASSWORD_FILE" && echo "$ISC_PASSWORD")" = "$password" ]
 expect "Debian's password note holds the new password, root's only"
 
+# Debian's configuration: the server answers on the network, nothing else changes.
+conf=$tmp/conf
+mkdir -p "$conf"
+cp /etc/firebird/3.0/firebird.conf "$conf/"
+FIREBIRD=$conf listen_on_network >/dev/null && FIREBIRD=$conf listen_on_network >/dev/null
+! grep -q '^[[:space:]]*RemoteBindAddress' "$conf/firebird.conf" &&
+    [ "$(diff /etc/firebird/3.0/firebird.conf "$conf/firebird.conf" | grep -c '^[<>]')" -le 2 ] &&
+    [ "$(stat -c %a "$conf/firebird.conf")" = "$(stat -c %a /etc/firebird/3.0/firebird.conf)" ]
+expect "the server's configuration no longer binds it to localhost, the rest as it was"
+
 # --- quadrivo.ini ----------------------------------------------------------
 home=$tmp/"casa di prova %"
 mkdir -p "$home/Quadrivo/Sys" "$home/Quadrivo/Database"
