@@ -83,6 +83,18 @@ connects() {
 with_test_conf() { FIREBIRD=$tmp/server/conf FIREBIRD_LOCK=$tmp/server/lock "$@"; }
 
 # --- the password ----------------------------------------------------------
+# The change goes to the security database the configuration names: any
+# other is refused (before the server has opened its own, so that a change
+# sent there would go through and show).
+decoy=$tmp/system/decoy.fdb
+cp "$sec" "$decoy" && chown firebird:firebird "$decoy"
+DB_PASSWORD=altra
+! FB_SECURITY_DB=$decoy with_test_conf set_sysdba_password 2>/dev/null
+expect "a security database other than the configured one is refused"
+has_sysdba() { with_test_conf srp_verifier | grep -qF "PLG\$VERIFIER"; }
+! has_sysdba && ! FB_SECURITY_DB=$decoy has_sysdba
+expect "and neither database gets a SYSDBA"
+
 password="Pr0va'con apice"
 DB_PASSWORD=$password
 expect "SYSDBA's password is set in the configured security database" with_test_conf set_sysdba_password
@@ -93,17 +105,6 @@ expect "the server accepts the new password" connects "$password" "$FB_SERVER:$p
 ! connects "" "$FB_SERVER:$probe/p.fdb" && ! connects plumbfern "$FB_SERVER:$probe/p.fdb"
 expect "and no other"
 
-verifier_before=$(with_test_conf srp_verifier)
-decoy=$tmp/system/decoy.fdb
-cp "$sec" "$decoy" && chown firebird:firebird "$decoy"
-decoy_before=$(FB_SECURITY_DB=$decoy with_test_conf srp_verifier)
-DB_PASSWORD=altra
-! FB_SECURITY_DB=$decoy with_test_conf set_sysdba_password 2>/dev/null
-expect "a security database other than the configured one is refused"
-[ "$(with_test_conf srp_verifier)" = "$verifier_before" ] &&
-    [ "$(FB_SECURITY_DB=$decoy with_test_conf srp_verifier)" = "$decoy_before" ]
-expect "and neither database changes"
-DB_PASSWORD=$password
 
 printf '# nota di Debian\nISC_USER=sysdba\nISC_PASSWORD="vecchia"\n' >"$FB_PASSWORD_FILE"
 write_password_file
