@@ -348,6 +348,20 @@ place_database() {
     echo "Database in $target; $CNT_FILE indica localhost:$target."
 }
 
+# program_reaches_database: the program, with the user and password of
+# quadrivo.ini as it reads them, opens the database the connection file
+# names (and brings its schema up to date, as every start of the program does).
+program_reaches_database() {
+    local connection out
+    connection=$(head -n1 "$CNT_FILE" | tr -d '\r')
+    if ! out=$(env -u QUADRIVO_DB_USER -u QUADRIVO_DB_PASSWORD QUADRIVO_ROOT="$DATA_ROOT" \
+        "$QUADRIVO_ADMIN" upgrade "$connection" 2>&1); then
+        printf '%s\n' "$out" >&2
+        fail "con utente e password di $INI_FILE il programma non apre $connection"
+        return 1
+    fi
+}
+
 # --- the nightly copy -------------------------------------------------------
 
 # systemd_value TEXT: TEXT as a quoted value of a unit file.

@@ -244,6 +244,13 @@ for day in $(seq -w 1 20); do : >"$backups/Orario-2020-01-$day.bck"; done
 # the server here listens on a port of its own
 printf 'localhost/%s:%s\r\n' "$port" "$target" >"$cnt"
 nightly() { env -u FIREBIRD -u FIREBIRD_LOCK "${service_env[@]}" "$exec_start"; }
+
+QUADRIVO_ROOT=$home resolve_user nobody
+printf '[database]\nuser=SYSDBA\npassword=sbagliata\n' >"$ini"
+! program_reaches_database 2>/dev/null
+expect "a password in quadrivo.ini other than the server's is found out"
+printf '[database]\nuser=SYSDBA\npassword=%s\n' "$password" >"$ini"
+expect "the program, as it reads quadrivo.ini, opens the database on the server" program_reaches_database
 # The folder's files, newest name first.
 backup_files() { find "$backups" -mindepth 1 -printf '%f\n' | LC_ALL=C sort -r; }
 
