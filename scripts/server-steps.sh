@@ -348,6 +348,19 @@ place_database() {
     echo "Database in $target; $CNT_FILE indica localhost:$target."
 }
 
+# grant_user_access: the data's user keeps reaching the file itself, as the
+# program's own backup and restore on this workstation do (a restored file,
+# made by the user beside the database, stays open to the server).
+grant_user_access() {
+    local dir=$QUADRIVO_DATA_DIR
+    if ! { setfacl -m "u:$DATA_USER:rwx" "$dir" &&
+        setfacl -d -m "u:$DATA_USER:rw,u:firebird:rw,g:firebird:rw" "$dir" &&
+        setfacl -m "u:$DATA_USER:rw" "$dir/Orario.FDB"; }; then
+        fail "impossibile dare all'utente $DATA_USER l'accesso a $dir (pacchetto acl?)"
+        return 1
+    fi
+}
+
 # program_reaches_database: the program, with the user and password of
 # quadrivo.ini as it reads them, opens the database the connection file
 # names (and brings its schema up to date, as every start of the program does).

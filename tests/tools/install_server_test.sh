@@ -201,6 +201,14 @@ expect "the server opens it with the new password" connects "$password" "$FB_SER
 place_database >/dev/null && [ -f "$target" ] && [ ! -e "$src" ]
 expect "run again, nothing moves"
 
+grant_user_access
+as_user() { setpriv --reuid nobody --regid nogroup --clear-groups "$@"; }
+# shellcheck disable=SC2016
+as_user head -c 1 "$target" >/dev/null && as_user cp "$target" "$target.ripristino" &&
+    setpriv --reuid firebird --regid firebird --init-groups sh -c ': >>"$1"' - "$target.ripristino"
+expect "the user reaches the file, and a file the user writes there stays open to the server"
+rm -f "$target.ripristino"
+
 # --- a database created when the workstation has none ----------------------
 other=$tmp/altra
 mkdir -p "$other"
