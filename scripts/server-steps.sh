@@ -317,6 +317,9 @@ place_database() {
             return 1
         fi
         refuse_if_in_use "$source" || { rm -f "$work"; return 1; }
+    elif [ -f "$CNT_FILE" ] && [ "$source" != "$DATA_ROOT/Quadrivo/Database/Orario.FDB" ]; then
+        fail "il database $source indicato in $CNT_FILE non esiste: nessun database creato"
+        return 1
     else
         echo "Nessun database in $source: ne creo uno nuovo in $target..."
         if ! QUADRIVO_DB_USER=SYSDBA QUADRIVO_DB_PASSWORD=$DB_PASSWORD "$QUADRIVO_ADMIN" create-db "$FB_SERVER:$work"; then

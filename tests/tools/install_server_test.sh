@@ -179,6 +179,10 @@ printf 'SRV:%s\r\n' "$src" >"$cnt"
 ! place_database 2>/dev/null && unchanged "SRV:$src"
 expect "a connection to another machine is refused, nothing changed"
 
+printf 'localhost:%s\r\n' "$src.perso" >"$cnt"
+! place_database 2>/dev/null && unchanged "localhost:$src.perso"
+expect "a database the connection file names but cannot be found is refused, none created"
+
 printf 'localhost:%s\r\n' "$src" >"$cnt"
 chown nobody: "$cnt"
 exec 3<"$src"
