@@ -284,22 +284,41 @@ write_connection() {
     printf 'localhost:%s\r\n' "$1" | replace_file "$CNT_FILE" "$DATA_USER:" 644
 }
 
+# plan_database: sets DB_SOURCE (the database the workstation uses now),
+# DB_TARGET and DB_PLACED (1 when it is there already); fails, changing
+# nothing, when it cannot move: on another machine, held open, missing
+# although the connection file names it, or the target taken.
+plan_database() {
+    DB_SOURCE=$(current_database) || return 1
+    DB_TARGET=$QUADRIVO_DATA_DIR/Orario.FDB
+    DB_PLACED=0
+    if [ "$(readlink -m "$DB_SOURCE")" = "$(readlink -m "$DB_TARGET")" ]; then
+        [ -f "$DB_TARGET" ] || { fail "il database $DB_TARGET indicato in $CNT_FILE non esiste"; return 1; }
+        DB_PLACED=1
+        return 0
+    fi
+    if [ -e "$DB_TARGET" ]; then
+        fail "$DB_TARGET esiste già: non viene sovrascritto (spostarlo o rimuoverlo e riprovare)"
+        return 1
+    fi
+    if [ -f "$DB_SOURCE" ]; then
+        refuse_if_in_use "$DB_SOURCE" || return 1
+    elif [ -f "$CNT_FILE" ] && [ "$DB_SOURCE" != "$DATA_ROOT/Quadrivo/Database/Orario.FDB" ]; then
+        fail "il database $DB_SOURCE indicato in $CNT_FILE non esiste: nessun database creato"
+        return 1
+    fi
+}
+
 # place_database: the database moves to (or is created in) QUADRIVO_DATA_DIR,
 # owned by the server; the connection file is switched only once the copy
 # has been checked, and the old file stays beside its old place renamed
 # Orario.FDB.spostato, as a copy.
 place_database() {
-    local source target work
-    source=$(current_database) || return 1
-    target=$QUADRIVO_DATA_DIR/Orario.FDB
-    if [ "$(readlink -m "$source")" = "$(readlink -m "$target")" ]; then
-        [ -f "$target" ] || { fail "il database $target indicato in $CNT_FILE non esiste"; return 1; }
+    plan_database || return 1
+    local source=$DB_SOURCE target=$DB_TARGET work
+    if [ "$DB_PLACED" = 1 ]; then
         echo "Il database è già in $target."
         return 0
-    fi
-    if [ -e "$target" ]; then
-        fail "$target esiste già: non viene sovrascritto (spostarlo o rimuoverlo e riprovare)"
-        return 1
     fi
     if ! { mkdir -p "$QUADRIVO_DATA_DIR" && chown firebird:firebird "$QUADRIVO_DATA_DIR" &&
         chmod 770 "$QUADRIVO_DATA_DIR"; }; then
@@ -309,7 +328,6 @@ place_database() {
     work=$target.nuovo
     rm -f "$work"
     if [ -f "$source" ]; then
-        refuse_if_in_use "$source" || return 1
         echo "Copio $source in $target..."
         if ! cp --sparse=always "$source" "$work" || ! cmp -s "$source" "$work"; then
             rm -f "$work"
@@ -317,9 +335,6 @@ place_database() {
             return 1
         fi
         refuse_if_in_use "$source" || { rm -f "$work"; return 1; }
-    elif [ -f "$CNT_FILE" ] && [ "$source" != "$DATA_ROOT/Quadrivo/Database/Orario.FDB" ]; then
-        fail "il database $source indicato in $CNT_FILE non esiste: nessun database creato"
-        return 1
     else
         echo "Nessun database in $source: ne creo uno nuovo in $target..."
         if ! QUADRIVO_DB_USER=SYSDBA QUADRIVO_DB_PASSWORD=$DB_PASSWORD "$QUADRIVO_ADMIN" create-db "$FB_SERVER:$work"; then
