@@ -16,24 +16,8 @@ if [ -z "${QUADRIVO_TEST_SERVER:-}" ] || [ "$(id -u)" != 0 ]; then
     exit 77
 fi
 
-failures=0
-# expect WHAT [COMMAND...]: the command (else the status of the last one)
-# must succeed.
-expect() {
-    local status=$? what=$1
-    shift
-    if [ $# -gt 0 ]; then
-        "$@"
-        status=$?
-    fi
-    if [ "$status" = 0 ]; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
-same() { [ "$1" = "$2" ] || { printf '  got:      %s\n  expected: %s\n' "$1" "$2"; return 1; }; }
+# shellcheck source=tests/tools/test_helpers.sh
+. "$(dirname "$0")/test_helpers.sh"
 
 tmp=$(mktemp -d /tmp/quadrivo-install-server.XXXXXX)
 chmod 755 "$tmp"
