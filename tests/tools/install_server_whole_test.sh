@@ -2,9 +2,10 @@
 # scripts/install-server as the administrator runs it, whole, with Debian's
 # server started and stopped by its own service script, in private mount,
 # network and process namespaces: Debian's configuration, security
-# database, lock, run and log folders, /usr/local and the systemd units are
-# private folders mounted over the machine's, so the machine's server, its
-# SYSDBA password and its port 3050 are never touched.
+# database, lock, run and log folders, /usr/local, the systemd units and
+# /run/systemd are private folders mounted over the machine's, so the
+# machine's server, its SYSDBA password, its services and its port 3050 are
+# never touched.
 #   install_server_whole_test.sh QUADRIVO-ADMIN
 # Exit 77 (skipped) without QUADRIVO_TEST_SERVER, without root or without
 # namespaces.
@@ -56,8 +57,11 @@ for d in "$sec_dir" /tmp/firebird /run/firebird3.0 /var/log/firebird /usr/local/
     /etc/systemd/system; do
     over "$d"
 done
-# Nothing goes on unless the machine's own files are out of reach.
-if [ -e "$sec_dir/security3.fdb" ] || ! grep -q vecchia "$etc/SYSDBA.password"; then
+# The machine's systemd (if it runs) out of sight: the command then works as
+# in a container, through Debian's service script.
+[ ! -d /run/systemd ] || over /run/systemd
+# Nothing goes on unless the machine's own files and services are out of reach.
+if [ -e "$sec_dir/security3.fdb" ] || ! grep -q vecchia "$etc/SYSDBA.password" || [ -d /run/systemd/system ]; then
     echo "the private folders are not in place"
     exit 1
 fi
