@@ -119,6 +119,17 @@ mkdir -p "$data"
 expect "with the server's place taken it stops before the server starts"
 rm -rf "$data"
 
+# A file the server cannot open (here: not a database at all) is found out
+# once the server runs: the server this command started stops again, so the
+# program goes on with its own engine.
+mv "$db" "$tmp/vero.fdb"
+head -c 65536 /dev/urandom >"$db"
+db_sum=$(md5sum <"$db")
+! install_server && grep -q "^Errore: il server non apre la copia" "$tmp/out" && untouched && [ ! -e "$target" ]
+expect "a copy the server cannot open stops it, the database where it was and the server stopped"
+mv -f "$tmp/vero.fdb" "$db"
+db_sum=$(md5sum <"$db")
+
 # --- the installation ----------------------------------------------------------
 install_server
 expect "the installation ends well" same "$?" 0
