@@ -190,7 +190,7 @@ EOF
         return 1
     fi
     after=$(srp_verifier) || true
-    if [ -z "$after" ] || [ "$after" = "$before" ]; then
+    if [[ $after != *"PLG\$VERIFIER"* ]] || [ "$after" = "$before" ]; then
         fail "la password di SYSDBA in $target risulta invariata"
         return 1
     fi
