@@ -13,8 +13,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird
                 adwaita-icon-theme fonts-liberation2)
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
 # runtime, the Firebird server, python-docx and unzip (the tests read the Word
-# documents with a reader of their own).
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx unzip)
+# documents with a reader of their own), acl (scripts/install-server).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx unzip acl)
 
 missing_packages() {
     local p
@@ -43,6 +43,10 @@ install_firebird_server() {
         as_root debconf-set-selections
     install_packages firebird3.0-server
 }
+
+# How scripts/run configures its build (scripts/install-server builds the
+# administrator's command the same way).
+RUN_CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVO_TESTS=OFF -DQUADRIVO_BENCH=OFF)
 
 # build DIR [cmake options...]
 build() {

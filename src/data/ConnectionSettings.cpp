@@ -9,6 +9,16 @@
 
 namespace ConnectionSettings {
 
+namespace {
+
+// A value typed for the server that already names the database on it.
+bool holdsPath(const QString &value)
+{
+    return value.indexOf(QLatin1String(":/")) > 0;
+}
+
+} // namespace
+
 QString filePath()
 {
     return quadrivoPath(QStringLiteral("Sys/Orario.cnt"));
@@ -45,7 +55,8 @@ bool writeServer(const QString &serverName, QString *error)
             *error = f.errorString();
         return false;
     }
-    f.write((serverName + ":" + defaultDatabasePath() + "\r\n").toUtf8());
+    const QString line = holdsPath(serverName) ? serverName : serverName + ":" + defaultDatabasePath();
+    f.write((line + "\r\n").toUtf8());
     if (!f.commit()) {
         if (error)
             *error = f.errorString();

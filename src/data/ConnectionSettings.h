@@ -16,8 +16,10 @@ QString defaultDatabasePath();
 bool exists();
 // Line 1 of the file, without its line end; nullopt when the file cannot be read.
 std::optional<QString> readFirstLine();
-// Writes the single line value + ":" + defaultDatabasePath(), creating the
-// folder when needed; false with the system's message in error.
+// Writes the single line value + ":" + defaultDatabasePath(), or value alone
+// when it already names the database on the server ("host:/path",
+// "host/port:/path": a shared server keeps it in a folder of its own),
+// creating the folder when needed; false with the system's message in error.
 bool writeServer(const QString &serverName, QString *error = nullptr);
 
 // The host part of a line: the text before its first ":" (empty when the

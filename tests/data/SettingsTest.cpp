@@ -22,6 +22,18 @@ TEST_F(SettingsTest, ConnectionLine)
               "localhost:" + root.path() + "/Quadrivo/Database/Orario.FDB\r\n");
     EXPECT_EQ(*ConnectionSettings::readFirstLine(), "localhost:" + root.path() + "/Quadrivo/Database/Orario.FDB");
 
+    // A value that names the database on the server is the whole line.
+    const std::pair<QString, QString> written[] = {
+        {"SRV:/var/lib/quadrivo/Orario.FDB", "SRV:/var/lib/quadrivo/Orario.FDB"},
+        {"192.168.1.10/3051:/var/lib/quadrivo/Orario.FDB", "192.168.1.10/3051:/var/lib/quadrivo/Orario.FDB"},
+        {"SRV", "SRV:" + root.path() + "/Quadrivo/Database/Orario.FDB"},
+        {"fe80::1", "fe80::1:" + root.path() + "/Quadrivo/Database/Orario.FDB"},
+    };
+    for (const auto &[value, line] : written) {
+        ASSERT_TRUE(ConnectionSettings::writeServer(value));
+        EXPECT_EQ(*ConnectionSettings::readFirstLine(), line) << value.toStdString();
+    }
+
     const std::pair<QString, QString> names[] = {
         {"localhost:C:\\Quadrivo\\Database\\Orario.FDB", "localhost"},
         {":C:\\x", ""},
