@@ -1,7 +1,9 @@
 #pragma once
 // A transaction with the program's parameters: read-write, no wait,
 // read committed with record versions. No wait turns a row held by another
-// transaction into an immediate lock-conflict error.
+// transaction into an immediate lock-conflict error. A read-only snapshot
+// sees the database as it was when it started, whatever others commit
+// meanwhile: for reports that must agree with themselves.
 
 namespace Firebird {
 class ITransaction;
@@ -13,7 +15,9 @@ class Connection;
 
 class Transaction {
 public:
-    explicit Transaction(Connection &connection);
+    enum class Kind { ReadWrite, ReadOnlySnapshot };
+
+    explicit Transaction(Connection &connection, Kind kind = Kind::ReadWrite);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -31,6 +35,7 @@ public:
 
 private:
     Connection &m_connection;
+    Kind m_kind;
     Firebird::ITransaction *m_handle = nullptr;
 };
 
