@@ -27,6 +27,8 @@ VerificaDatiForm::VerificaDatiForm(QWidget *parent) : WorkForm(parent)
     dbg_verifica->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbg_verifica->setWordWrap(true);
     dbg_verifica->verticalHeader()->hide();
+    // rows as tall as their wrapped text at the grid's present width
+    dbg_verifica->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbg_verifica->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     dbg_verifica->horizontalHeader()->setStretchLastSection(true);
     lbl_conteggi = new QLabel(this);
@@ -64,7 +66,6 @@ void VerificaDatiForm::verifica()
         dbg_verifica->setItem(r, 0, new QTableWidgetItem(integrity::kindName(m_findings[r].kind)));
         dbg_verifica->setItem(r, 1, new QTableWidgetItem(m_findings[r].text));
     }
-    dbg_verifica->resizeRowsToContents();
     QString counts = integrity::countLines(m_findings).join(QStringLiteral(" - "));
     if (m_findings.isEmpty())
         counts += QStringLiteral(" - Nessun problema trovato.");
