@@ -117,6 +117,8 @@ TEST_F(IntegrityCheckTest, EachFaultGivesExactlyItsFinding)
                   "di 3"},
         {"course below its modules", "UPDATE f12corsi SET hprev=30 WHERE id=?", {c1}, Kind::Budget,
          QString("Corso C1 (id %1): ore previste 30, ma i moduli ne prevedono 40").arg(c1)},
+        {"a code holding a percent sign", "UPDATE f12corsi SET sigla_cso='C%2', hprev=30 WHERE id=?", {c1},
+         Kind::Budget, QString("Corso C%2 (id %1): ore previste 30, ma i moduli ne prevedono 40").arg(c1)},
         {"module below its units", "UPDATE f16moduli SET hprev=8 WHERE id=?", {m1}, Kind::Budget,
          QString("Modulo M1 del corso C1 (id %1): ore previste 8, ma le unità didattiche ne prevedono 10").arg(m1)},
         {"unit below its distributions", "UPDATE f17unita SET hprev=4 WHERE id=?", {u1}, Kind::Budget,

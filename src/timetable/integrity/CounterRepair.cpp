@@ -12,11 +12,8 @@ namespace {
 QString changeLine(const DistributionCounters &c)
 {
     return QStringLiteral("Ripartizione id %1 %2: ore assegnate %3 → %4, ore da assegnare %5 → %6")
-        .arg(c.id)
-        .arg(c.label, counterText(c.hassegn))
-        .arg(c.rightAssigned())
-        .arg(counterText(c.hresto))
-        .arg(c.rightRemaining());
+        .arg(QString::number(c.id), c.label, counterText(c.hassegn), QString::number(c.rightAssigned()),
+             counterText(c.hresto), counterText(c.rightRemaining()));
 }
 
 } // namespace
@@ -35,8 +32,7 @@ RepairOutcome repairCounters(Tdm &dm)
             return {{},
                     QStringLiteral("La ripartizione id %1 %2 è bloccata da un altro utente: nessun contatore è stato "
                                    "corretto, riprovare più tardi!")
-                        .arg(c.id)
-                        .arg(c.label)};
+                        .arg(QString::number(c.id), c.label)};
         taken << c.id;
     }
     RepairOutcome outcome;
@@ -44,7 +40,7 @@ RepairOutcome repairCounters(Tdm &dm)
         if (c.sound() || !taken.contains(c.id))
             continue;
         write.execute(QStringLiteral("UPDATE f13rip_ud SET hassegn=?, hresto=? WHERE id=?"),
-                      {c.rightAssigned(), c.rightRemaining(), c.id});
+                      {c.rightAssigned(), c.rightRemaining() ? QVariant(*c.rightRemaining()) : QVariant(), c.id});
         outcome.changes << changeLine(c);
     }
     write.commit();

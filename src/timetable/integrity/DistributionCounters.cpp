@@ -25,9 +25,11 @@ QString slotsHoldingSql()
 
 } // namespace
 
-int DistributionCounters::rightRemaining() const
+std::optional<int> DistributionCounters::rightRemaining() const
 {
-    return planning::remainingHours(hprev.value_or(0), rightAssigned());
+    if (!hprev)
+        return std::nullopt;
+    return planning::remainingHours(*hprev, rightAssigned());
 }
 
 bool DistributionCounters::sound() const

@@ -24,9 +24,10 @@ struct DistributionCounters {
     std::optional<int> hresto;     // as stored
     int slotCount = 0;                // slots holding it, all days
 
-    // What the counters should be.
+    // What the counters should be: the slots, and the planned hours minus
+    // them (none without planned hours, as the day's save computes it).
     int rightAssigned() const { return slotCount; }
-    int rightRemaining() const;
+    std::optional<int> rightRemaining() const;
     bool sound() const;
 };
 

@@ -94,10 +94,10 @@ QList<Finding> counterFindings(const QList<DistributionCounters> &counters)
                           .arg(counterText(c.hassegn))
                           .arg(c.rightAssigned());
         if (c.hresto != c.rightRemaining())
-            faults << QStringLiteral("ore da assegnare %1 invece di %2").arg(counterText(c.hresto)).arg(c.rightRemaining());
+            faults << QStringLiteral("ore da assegnare %1 invece di %2")
+                          .arg(counterText(c.hresto), counterText(c.rightRemaining()));
         found << Finding{Kind::Counters, QStringLiteral("Ripartizione id %1 %2: %3")
-                                             .arg(c.id)
-                                             .arg(c.label, faults.join(QStringLiteral("; ")))};
+                                             .arg(QString::number(c.id), c.label, faults.join(QStringLiteral("; ")))};
     }
     return found;
 }
@@ -113,10 +113,8 @@ QList<Finding> chainFindings(ReadSnapshot &read)
             const int children = rows.value(r, QStringLiteral("figli")).toInt();
             if (!level.children.isEmpty() && !planning::Budget{hours, 0}.allows(children))
                 found << Finding{Kind::Budget, QStringLiteral("%1: ore previste %2, ma %3 ne prevedono %4")
-                                                   .arg(name)
-                                                   .arg(hours)
-                                                   .arg(level.children)
-                                                   .arg(children)};
+                                                   .arg(name, QString::number(hours), level.children,
+                                                        QString::number(children))};
             const planning::Period own = periodOf(rows, r, "dal", "al");
             const planning::Period parent = periodOf(rows, r, "su_dal", "su_al");
             if (!planning::ordered(own))

@@ -114,9 +114,8 @@ QList<Finding> doubleBookingFindings(ReadSnapshot &read)
             found << Finding{Kind::DoubleBooking,
                              QStringLiteral("%1, %2: %3 %4 (id %5) è in %6 corsi: %7 (orario id %8)")
                                  .arg(dateText(date.toDate()), slotText(slot.toInt()), QString::fromLatin1(ref->what),
-                                      name, id.toString())
-                                 .arg(courses.size())
-                                 .arg(courses.join(QStringLiteral(", ")), days.join(QStringLiteral(", ")))};
+                                      name, id.toString(), QString::number(courses.size()),
+                                      courses.join(QStringLiteral(", ")), days.join(QStringLiteral(", ")))};
         }
     }
     return found;
@@ -138,9 +137,8 @@ QList<Finding> duplicateDayFindings(ReadSnapshot &read)
              ++r)
             days << rows.value(r, QStringLiteral("id")).toString();
         found << Finding{Kind::DuplicateDays, QStringLiteral("Corso %1 (id %2): %3 giorni in data %4 (orario id %5)")
-                                                  .arg(code, course.toString())
-                                                  .arg(days.size())
-                                                  .arg(dateText(date.toDate()), days.join(QStringLiteral(", ")))};
+                                                  .arg(code, course.toString(), QString::number(days.size()),
+                                                       dateText(date.toDate()), days.join(QStringLiteral(", ")))};
     }
     return found;
 }
