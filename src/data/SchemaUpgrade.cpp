@@ -92,12 +92,24 @@ bool isSlotTime(const QVariant &v)
 
 QList<int> SchemaUpgrade::run()
 {
+    return walk(true);
+}
+
+QList<int> SchemaUpgrade::pending()
+{
+    return walk(false);
+}
+
+QList<int> SchemaUpgrade::walk(bool apply)
+{
     QList<int> ran;
-    auto step = [&](int n, Dataset &probed, bool needed, const std::function<void()> &apply) {
+    auto step = [&](int n, Dataset &probed, bool needed, const std::function<void()> &change) {
         if (!needed)
             return;
-        probed.close();
-        apply();
+        if (apply) {
+            probed.close();
+            change();
+        }
         ran << n;
     };
 

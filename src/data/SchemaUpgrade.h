@@ -21,10 +21,15 @@ public:
     // Runs every step still needed, in order, and returns their numbers.
     // A failing statement throws fb::Error; the steps already run stay.
     QList<int> run();
+    // The steps a run would take now, none taken: empty when the database
+    // already has the current shape.
+    QList<int> pending();
 
     static constexpr int kStepCount = 20;
 
 private:
+    // Probes every step in order; applies the needed ones when apply is set.
+    QList<int> walk(bool apply);
     // Declared characters + 1 (0 when the column is missing).
     int dataSize(const QString &table, const QString &column);
     int columnCount(const QString &table);

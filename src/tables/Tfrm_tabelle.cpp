@@ -179,15 +179,20 @@ void Tfrm_tabelle::showEvent(QShowEvent *event)
 {
     WorkForm::showEvent(event);
     focusFirstField();
+    intestazione_ente = leggiIntestazioneEnte();
+}
+
+QString Tfrm_tabelle::leggiIntestazioneEnte()
+{
     try {
         dm->t_ente.close();
         dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
         dm->t_ente.open();
-        if (!dm->t_ente.isEmpty())
-            intestazione_ente = intestazioneDa(dm->t_ente);
+        const QString heading = dm->t_ente.isEmpty() ? QString() : intestazioneDa(dm->t_ente);
         dm->t_ente.close();
+        return heading;
     } catch (const fb::Error &) {
-        intestazione_ente.clear();
+        return {};
     }
 }
 

@@ -55,6 +55,9 @@ public:
     QString sigla_cambiata = QStringLiteral("N");
 
     static QString intestazioneDa(const class Dataset &ente);
+    // The heading of the organisation row as stored now; empty when there
+    // is none or it cannot be read.
+    static QString leggiIntestazioneEnte();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,7 @@
 #include "AdminCommands.h"
 
+#include "AdminConnection.h"
+
 #include "AppSettings.h"
 #include "Connector.h"
 #include "FbError.h"
@@ -64,14 +66,8 @@ int adminUpgrade(const QStringList &args)
         return 2;
     }
     Tdm module;
-    module.databaseName = args.first();
-    module.connectParams = AppSettings::connectParams();
-    try {
-        module.connect();
-    } catch (const fb::Error &e) {
-        err() << "Connessione al database fallita:\n" << e.text() << "\n";
+    if (!connectAdmin(module, args.first()))
         return 1;
-    }
     SchemaUpgrade upgrade(module);
     upgrade.onStatement = [](int step, const QString &statement) {
         out() << "Passo " << step << ": " << statement << "\n";

@@ -3,6 +3,7 @@
 #include "AdminCommands.h"
 #include "Connector.h"
 #include "DatabaseArchiveCommands.h"
+#include "VerificaCommand.h"
 #include "backup_commands.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,10 @@ void usage(QTextStream &s)
          "         [--no-full-path]   ripristina i file di un archivio\n"
          "  restore-db ARCHIVIO CONNESSIONE\n"
          "                            sostituisce il database con quello dell'archivio\n"
-         "  list ARCHIVIO             titolo, totale e file di un archivio\n";
+         "  list ARCHIVIO             titolo, totale e file di un archivio\n"
+         "  verifica CONNESSIONE [--ripara]\n"
+         "                            controlla contatori, ore, date e orario; --ripara ricalcola\n"
+         "                            i contatori delle ripartizioni dagli slot\n";
 }
 
 } // namespace
@@ -49,6 +53,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("restore"), adminRestore},
         {QStringLiteral("restore-db"), adminRestoreDb},
         {QStringLiteral("list"), adminList},
+        {QStringLiteral("verifica"), adminVerifica},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

@@ -96,3 +96,22 @@ TEST_F(SchemaUpgradeTest, TeacherIndexesResumeWhereAnEarlierRunStopped)
     const fb::Rows n = select("select count(*) AS n from RDB$INDICES where RDB$INDEX_NAME starting with 'IDX_F20ORARIO_H'");
     EXPECT_EQ(n.value(0, "n").toInt(), 12);
 }
+
+// The question asked before a tool that needs the current shape: which
+// steps are missing, with nothing changed; none once upgraded.
+TEST_F(SchemaUpgradeTest, PendingStepsAreOnlyProbed)
+{
+    const auto before = shapeOf(*dm);
+    QStringList statements;
+    SchemaUpgrade upgrade(*dm);
+    upgrade.onStatement = [&](int, const QString &s) { statements << s; };
+    QList<int> all;
+    for (int n = 1; n <= SchemaUpgrade::kStepCount; ++n)
+        all << n;
+    EXPECT_EQ(upgrade.pending(), all);
+    EXPECT_TRUE(statements.isEmpty());
+    EXPECT_EQ(shapeOf(*dm), before);
+
+    upgrade.run();
+    EXPECT_TRUE(upgrade.pending().isEmpty());
+}

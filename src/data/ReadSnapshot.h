@@ -1,0 +1,26 @@
+#pragma once
+// Reads that must agree with one another: every select sees the database
+// as it was when the snapshot began, whatever other workstations commit
+// meanwhile. It writes nothing and holds no row.
+
+#include "Rows.h"
+#include "Transaction.h"
+
+#include <QString>
+#include <QVariantList>
+
+class Tdm;
+
+class ReadSnapshot {
+public:
+    explicit ReadSnapshot(Tdm &dm);
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot &) = delete;
+    ReadSnapshot &operator=(const ReadSnapshot &) = delete;
+
+    // Throws fb::Error with the server's text.
+    fb::Rows select(const QString &sql, const QVariantList &params = {});
+
+private:
+    fb::Transaction m_tr;
+};

@@ -1,0 +1,93 @@
+#include "VerificaDatiForm.h"
+
+#include "FbError.h"
+#include "IntegrityCheck.h"
+#include "ListPrint.h"
+#include "ListReport.h"
+#include "ReportData.h"
+#include "Tdm.h"
+#include "Tfrm_tabelle.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+VerificaDatiForm::VerificaDatiForm(QWidget *parent) : WorkForm(parent)
+{
+    setObjectName(QStringLiteral("frm_verifica_dati"));
+    setWindowTitle(QStringLiteral("Verifica dati"));
+    dbg_verifica = new QTableWidget(0, 2, this);
+    dbg_verifica->setObjectName(QStringLiteral("dbg_verifica"));
+    dbg_verifica->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Descrizione")});
+    dbg_verifica->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbg_verifica->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbg_verifica->setWordWrap(true);
+    dbg_verifica->verticalHeader()->hide();
+    // rows as tall as their wrapped text at the grid's present width
+    dbg_verifica->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbg_verifica->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    dbg_verifica->horizontalHeader()->setStretchLastSection(true);
+    lbl_conteggi = new QLabel(this);
+    lbl_conteggi->setObjectName(QStringLiteral("lbl_conteggi"));
+    lbl_conteggi->setWordWrap(true);
+    btn_stampa = new QPushButton(QStringLiteral("Stampa"), this);
+    btn_stampa->setObjectName(QStringLiteral("btn_stampa"));
+    btn_chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btn_chiudi->setObjectName(QStringLiteral("btn_chiudi"));
+    connect(btn_stampa, &QPushButton::clicked, this, &VerificaDatiForm::btn_stampaClick);
+    connect(btn_chiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lbl_conteggi, 1);
+    buttons->addWidget(btn_stampa);
+    buttons->addWidget(btn_chiudi);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(dbg_verifica, 1);
+    layout->addLayout(buttons);
+}
+
+void VerificaDatiForm::verifica()
+{
+    m_findings.clear();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    try {
+        m_findings = integrity::checkIntegrity(*dm);
+    } catch (const fb::Error &e) {
+        failure = e.text();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    dbg_verifica->setRowCount(int(m_findings.size()));
+    for (int r = 0; r < m_findings.size(); ++r) {
+        dbg_verifica->setItem(r, 0, new QTableWidgetItem(integrity::kindName(m_findings[r].kind)));
+        dbg_verifica->setItem(r, 1, new QTableWidgetItem(m_findings[r].text));
+    }
+    QString counts = integrity::countLines(m_findings).join(QStringLiteral(" - "));
+    if (m_findings.isEmpty())
+        counts += QStringLiteral(" - Nessun problema trovato.");
+    lbl_conteggi->setText(failure.isEmpty() ? counts : QString());
+    btn_stampa->setEnabled(!m_findings.isEmpty());
+    if (!failure.isEmpty())
+        dm->messaggio(QStringLiteral("Verifica non riuscita:\r") + failure);
+}
+
+void VerificaDatiForm::btn_stampaClick()
+{
+    if (m_findings.isEmpty())
+        return;
+    auto rows = std::make_shared<reports::RowTable>(QStringList{QStringLiteral("tipo"), QStringLiteral("descrizione")});
+    for (const integrity::Finding &f : m_findings)
+        rows->append({integrity::kindName(f.kind), f.text});
+    reports::ListReportSpec spec;
+    spec.name = QStringLiteral("Verifica dati");
+    spec.title = QStringLiteral("VERIFICA DATI");
+    spec.heading = Tfrm_tabelle::leggiIntestazioneEnte();
+    spec.columns = {{QStringLiteral("Tipo"), QStringLiteral("tipo"), 1},
+                    {QStringLiteral("Descrizione"), QStringLiteral("descrizione"), 5}};
+    spec.legend = lbl_conteggi->text();
+    mostraStampa(this, reports::listReport(spec, rows));
+}

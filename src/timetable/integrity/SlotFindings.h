@@ -1,0 +1,16 @@
+#pragma once
+// The findings about the saved days: slots (and days) that point at rows
+// that are gone, a room or trainer in one slot of one date twice, two days
+// of one course on one date.
+
+#include "Finding.h"
+
+class ReadSnapshot;
+
+namespace integrity {
+
+QList<Finding> missingRowFindings(ReadSnapshot &read);
+QList<Finding> doubleBookingFindings(ReadSnapshot &read);
+QList<Finding> duplicateDayFindings(ReadSnapshot &read);
+
+} // namespace integrity
