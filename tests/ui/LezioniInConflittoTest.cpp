@@ -62,7 +62,7 @@ protected:
         int slot;
         qint64 subject, teacher, room;
     };
-    qint64 lezioni(QDate date, qint64 course, const QList<Lezione> &slots)
+    qint64 lezioni(QDate date, qint64 course, const QList<Lezione> &held)
     {
         QString columns = "data, giorno, id_cor", marks = "?, 'martedì', ?";
         QVariantList values{date, course};
@@ -71,7 +71,7 @@ protected:
             marks += ", ?";
             values << value;
         };
-        for (const Lezione &l : slots) {
+        for (const Lezione &l : held) {
             put(l.slot, "id_mat", l.subject);
             put(l.slot, "de_mat", l.subject == ing ? "ING" : "STO");
             put(l.slot, "id_doc", l.teacher);
@@ -113,53 +113,54 @@ TEST_F(LezioniInConflittoTest, EachKindOfChangeListsTheLessonsItBreaks)
     const struct {
         const char *change;
         int page;
-        std::function<void(LezioniInConflittoTest &)> enter;
+        std::function<void()> enter;
         QString saveButton;
         QStringList expected;
     } cases[] = {
-        {"holiday on D", 4,
-         [this](LezioniInConflittoTest &t) {
-             t.widget<QComboBox>("cmb_ggfest")->setCurrentText(D.toString("dd"));
-             t.widget<QComboBox>("cmb_mmfest")->setCurrentText(D.toString("MM"));
-             t.type("edt_descr_fest", "Patrono");
-         },
-         "btn_salva_fes",
-         {dmy(D) + "|" + tuesday + "|OSS-1||" + QString::fromUtf8("Festività: Patrono"),
-          dmy(D) + "|" + tuesday + "|OSS-2||" + QString::fromUtf8("Festività: Patrono")}},
         {"Rossi away on Tuesdays in slot 3", 18,
-         [tuesday](LezioniInConflittoTest &t) {
-             t.pickIn("SpeedButton31", "dbg_doc_sta", 0);
-             t.widget<QCheckBox>("ckb_mar_sta")->setChecked(true);
-             t.widget<QCheckBox>("ckb_h3sta")->setChecked(true);
+         [this, tuesday] {
+             pickIn("SpeedButton31", "dbg_doc_sta", 0);
+             widget<QCheckBox>("ckb_mar_sta")->setChecked(true);
+             widget<QCheckBox>("ckb_h3sta")->setChecked(true);
          },
          "btn_salva_sta",
          {dmy(D) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Formatore non disponibile il martedì (Rossi Mario)"),
           dmy(D2) + "|" + tuesday
               + QString::fromUtf8("|OSS-1|3ª ora|Formatore non disponibile il martedì (Rossi Mario)")}},
         {"A1 closed on D in slot 4", 17,
-         [this](LezioniInConflittoTest &t) {
-             t.pickIn("SpeedButton29", "dbg_str_occ", 0);
-             t.widget<MaskedDateEdit>("mke_data_occ")->setText(dmy(D));
-             t.widget<QCheckBox>("ckb_h4occ")->setChecked(true);
+         [this] {
+             pickIn("SpeedButton29", "dbg_str_occ", 0);
+             widget<MaskedDateEdit>("mke_data_occ")->setText(dmy(D));
+             widget<QCheckBox>("ckb_h4occ")->setChecked(true);
          },
          "btn_salva_occ",
          {dmy(D) + "|" + tuesday + "|OSS-1|" + QString::fromUtf8("4ª ora|Aula non disponibile il ") + dmy(D)
           + " (A1)"}},
         {"ING limited for OSS-1 on Tuesdays in slot 3", 15,
-         [tuesday](LezioniInConflittoTest &t) {
-             t.pickIn("SpeedButton21", "SMDBGrid13", 0);
-             t.pickIn("SpeedButton19", "SMDBGrid12", 0);
-             t.widget<QComboBox>("cmb_giorno")->setCurrentText(tuesday);
-             t.widget<QCheckBox>("ckb_h3")->setChecked(true);
+         [this, tuesday] {
+             pickIn("SpeedButton21", "SMDBGrid13", 0);
+             pickIn("SpeedButton19", "SMDBGrid12", 0);
+             widget<QComboBox>("cmb_giorno")->setCurrentText(tuesday);
+             widget<QCheckBox>("ckb_h3")->setChecked(true);
          },
          "btn_salva_lim",
          {dmy(D) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia ING limitata il martedì"),
           dmy(D2) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia ING limitata il martedì")}},
+        // Last: the holiday would refuse the room's date row on D.
+        {"holiday on D", 4,
+         [this] {
+             widget<QComboBox>("cmb_ggfest")->setCurrentText(D.toString("dd"));
+             widget<QComboBox>("cmb_mmfest")->setCurrentText(D.toString("MM"));
+             type("edt_descr_fest", "Patrono");
+         },
+         "btn_salva_fes",
+         {dmy(D) + "|" + tuesday + "|OSS-1||" + QString::fromUtf8("Festività: Patrono"),
+          dmy(D) + "|" + tuesday + "|OSS-2||" + QString::fromUtf8("Festività: Patrono")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
         openPage(c.page);
-        c.enter(*this);
+        c.enter();
         dialogs.answer("S");
         press(c.saveButton);
         EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{});
