@@ -96,31 +96,31 @@ TEST(LessonChecksTest, EachRuleFoundAndNearMissesSound)
         const char *what;
     } cases[] = {
         {"holiday", [](PlanningFacts &f) { f.addHoliday(16, 3, QStringLiteral("Patrono")); }, 0, Clash::Holiday,
-         "Festività: Patrono"},
+         "Giorno festivo (Patrono)"},
         {"subject limit", [](PlanningFacts &f) { f.addLimit(limit(kCourse, kSubject, QStringLiteral("martedì"), 3)); },
-         3, Clash::SubjectLimit, "Materia ING limitata il martedì"},
+         3, Clash::SubjectLimit, "Materia esclusa per il corso il martedì (ING)"},
         {"teacher closed on Tuesdays",
          [](PlanningFacts &f) { f.addTrainerCalendar(weekly(kTeacher, QStringLiteral("martedì"), 3)); }, 3,
          Clash::TeacherUnavailable, "Formatore non disponibile il martedì (ROSSI MARIO)"},
         {"tutor closed that date", [](PlanningFacts &f) { f.addTrainerCalendar(dated(kTutor, kTuesday, 3)); }, 3,
-         Clash::TutorUnavailable, "Tutor non disponibile il 16/03/2027 (BIANCHI ANNA)"},
+         Clash::TutorUnavailable, "Formatore non disponibile il 16/03/2027 (BIANCHI ANNA)"},
         {"co-teacher closed on Tuesdays",
          [](PlanningFacts &f) { f.addTrainerCalendar(weekly(kCoTeacher, QStringLiteral("martedì"), 3)); }, 3,
-         Clash::CoTeacherUnavailable, "Co-Docente non disponibile il martedì (VERDI LUCA)"},
+         Clash::CoTeacherUnavailable, "Formatore non disponibile il martedì (VERDI LUCA)"},
         {"room closed that date", [](PlanningFacts &f) { f.addRoomCalendar(dated(kRoom, kTuesday, 3)); }, 3,
          Clash::RoomUnavailable, "Aula non disponibile il 16/03/2027 (LAB1)"},
         {"teacher busy in another course",
          [](PlanningFacts &f) { f.addSavedSlot(otherCourseHolding(&SavedSlot::teacherId, kTeacher)); }, 3,
-         Clash::TeacherBusy, "Formatore già impegnato con il corso OSS-2 (ROSSI MARIO)"},
+         Clash::TeacherBusy, "Formatore già impegnato nel corso OSS-2 (ROSSI MARIO)"},
         {"room taken by another course",
          [](PlanningFacts &f) { f.addSavedSlot(otherCourseHolding(&SavedSlot::roomId, kRoom)); }, 3, Clash::RoomTaken,
          "Aula già assegnata al corso OSS-2 (LAB1)"},
         {"tutor taken by another course",
          [](PlanningFacts &f) { f.addSavedSlot(otherCourseHolding(&SavedSlot::tutorId, kTutor)); }, 3,
-         Clash::TutorTaken, "Tutor già assegnato al corso OSS-2 (BIANCHI ANNA)"},
+         Clash::TutorTaken, "Tutor già impegnato nel corso OSS-2 (BIANCHI ANNA)"},
         {"co-teacher taken by another course",
          [](PlanningFacts &f) { f.addSavedSlot(otherCourseHolding(&SavedSlot::coTeacherId, kCoTeacher)); }, 3,
-         Clash::CoTeacherTaken, "Co-Docente già assegnato al corso OSS-2 (VERDI LUCA)"},
+         Clash::CoTeacherTaken, "Co-docente già impegnato nel corso OSS-2 (VERDI LUCA)"},
         // Near misses: nothing.
         {"holiday the day after", [](PlanningFacts &f) { f.addHoliday(17, 3, QStringLiteral("X")); }, -1, {}, ""},
         {"limit in another slot",
@@ -172,7 +172,7 @@ TEST(LessonChecksTest, SundayAndHolidayToldOncePerDay)
     const auto found = lessonViolations(facts, kFromToday);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].clash, Clash::Sunday);
-    EXPECT_EQ(found[0].what, QStringLiteral("La data è una domenica"));
+    EXPECT_EQ(found[0].what, QStringLiteral("Domenica"));
     EXPECT_EQ(found[1].clash, Clash::Holiday);
     EXPECT_EQ(found[1].slot, 0);
 }

@@ -144,8 +144,8 @@ TEST_F(LezioniInConflittoTest, EachKindOfChangeListsTheLessonsItBreaks)
              widget<QCheckBox>("ckb_h3")->setChecked(true);
          },
          "btn_salva_lim",
-         {dmy(D) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia ING limitata il martedì"),
-          dmy(D2) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia ING limitata il martedì")}},
+         {dmy(D) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia esclusa per il corso il martedì (ING)"),
+          dmy(D2) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia esclusa per il corso il martedì (ING)")}},
         // Last: the holiday would refuse the room's date row on D.
         {"holiday on D", 4,
          [this] {
@@ -154,8 +154,8 @@ TEST_F(LezioniInConflittoTest, EachKindOfChangeListsTheLessonsItBreaks)
              type("edt_descr_fest", "Patrono");
          },
          "btn_salva_fes",
-         {dmy(D) + "|" + tuesday + "|OSS-1||" + QString::fromUtf8("Festività: Patrono"),
-          dmy(D) + "|" + tuesday + "|OSS-2||" + QString::fromUtf8("Festività: Patrono")}},
+         {dmy(D) + "|" + tuesday + "|OSS-1||" + QString::fromUtf8("Giorno festivo (Patrono)"),
+          dmy(D) + "|" + tuesday + "|OSS-2||" + QString::fromUtf8("Giorno festivo (Patrono)")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
@@ -218,7 +218,7 @@ TEST_F(LezioniInConflittoTest, VerificaOrarioWithPastLessonsAndItsPrint)
     EXPECT_EQ(righe(dialog), QStringList{}); // the lessons to come are sound
     passate->click();
     EXPECT_EQ(righe(dialog), QStringList{dmy(past) + QString::fromUtf8("|martedì|OSS-2|")
-                                         + QString::fromUtf8("2ª ora|Formatore già impegnato con il corso OSS-1 (Rossi Mario)")});
+                                         + QString::fromUtf8("2ª ora|Formatore già impegnato nel corso OSS-1 (Rossi Mario)")});
 
     dialog->findChild<QPushButton *>("btn_stampa_conflitti")->click();
     reports::setPreviewPresenter(previous);
@@ -228,7 +228,7 @@ TEST_F(LezioniInConflittoTest, VerificaOrarioWithPastLessonsAndItsPrint)
         texts << page.texts();
     EXPECT_TRUE(texts.contains("LEZIONI IN CONFLITTO"));
     EXPECT_TRUE(texts.contains(dmy(past)));
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("Formatore già impegnato con il corso OSS-1 (Rossi Mario)")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Formatore già impegnato nel corso OSS-1 (Rossi Mario)")));
 }
 
 } // namespace

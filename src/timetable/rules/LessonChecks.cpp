@@ -1,5 +1,8 @@
 #include "LessonChecks.h"
 
+#include "DateText.h"
+#include "SlotRules.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -10,12 +13,13 @@ namespace timetable::rules {
 namespace {
 
 // One role a trainer or a room plays in a slot: how to read its id and
-// name from a saved slot, and how its clashes are written.
+// name from a saved slot, and how its clashes are written (the slot rules'
+// words, without the slot: the list shows it in a column of its own).
 struct Role {
     Clash unavailable;
     Clash taken;
-    QString unavailableText; // "Formatore non disponibile il "
-    QString takenText;       // "Formatore già impegnato con il corso "
+    QString unavailableText; // "Formatore non disponibile "
+    QString takenText;       // "Formatore già impegnato nel corso "
     Id SavedSlot::*id;
     QString SavedSlot::*name;
     bool isRoom;
@@ -24,16 +28,16 @@ struct Role {
 const std::vector<Role> &roles()
 {
     static const std::vector<Role> all{
-        {Clash::TeacherUnavailable, Clash::TeacherBusy, QStringLiteral("Formatore non disponibile il "),
-         QStringLiteral("Formatore già impegnato con il corso "), &SavedSlot::teacherId, &SavedSlot::teacherName,
+        {Clash::TeacherUnavailable, Clash::TeacherBusy, QStringLiteral("Formatore non disponibile "),
+         QStringLiteral("Formatore già impegnato nel corso "), &SavedSlot::teacherId, &SavedSlot::teacherName,
          false},
-        {Clash::RoomUnavailable, Clash::RoomTaken, QStringLiteral("Aula non disponibile il "),
+        {Clash::RoomUnavailable, Clash::RoomTaken, QStringLiteral("Aula non disponibile "),
          QStringLiteral("Aula già assegnata al corso "), &SavedSlot::roomId, &SavedSlot::roomCode, true},
-        {Clash::TutorUnavailable, Clash::TutorTaken, QStringLiteral("Tutor non disponibile il "),
-         QStringLiteral("Tutor già assegnato al corso "), &SavedSlot::tutorId, &SavedSlot::tutorName, false},
-        {Clash::CoTeacherUnavailable, Clash::CoTeacherTaken, QStringLiteral("Co-Docente non disponibile il "),
-         QStringLiteral("Co-Docente già assegnato al corso "), &SavedSlot::coTeacherId, &SavedSlot::coTeacherName,
-         false},
+        {Clash::TutorUnavailable, Clash::TutorTaken, QStringLiteral("Formatore non disponibile "),
+         QStringLiteral("Tutor già impegnato nel corso "), &SavedSlot::tutorId, &SavedSlot::tutorName, false},
+        {Clash::CoTeacherUnavailable, Clash::CoTeacherTaken, QStringLiteral("Formatore non disponibile "),
+         QStringLiteral("Co-docente già impegnato nel corso "), &SavedSlot::coTeacherId,
+         &SavedSlot::coTeacherName, false},
     };
     return all;
 }
@@ -45,10 +49,10 @@ QString whose(const QString &name)
     return trimmed.isEmpty() ? QString() : QStringLiteral(" (") + trimmed + QLatin1Char(')');
 }
 
-// The weekday of a weekly calendar row, the date of a dated one.
+// "il martedì" for a weekly calendar row, "il 16/03/2027" for a dated one.
 QString when(const CalendarRow &row)
 {
-    return row.date.isValid() ? row.date.toString(QStringLiteral("dd/MM/yyyy")) : row.weekday;
+    return QStringLiteral("il ") + (row.date.isValid() ? dateText(row.date) : row.weekday);
 }
 
 bool inScope(const SavedSlot &s, const LessonScope &scope)
@@ -66,8 +70,7 @@ public:
         if (s.subjectId) {
             if (m_facts.limitClosed(s.courseId, *s.subjectId, s.weekday, s.slot))
                 add(s, s.slot, Clash::SubjectLimit, *s.subjectId,
-                    QStringLiteral("Materia ") + s.subjectCode.trimmed() + QStringLiteral(" limitata il ")
-                        + s.weekday);
+                    QStringLiteral("Materia esclusa per il corso il ") + s.weekday + whose(s.subjectCode));
         }
         for (const Role &role : roles()) {
             const Id &id = s.*(role.id);
@@ -97,10 +100,8 @@ private:
         if (m_daysSeen.contains(s.dayId))
             return;
         m_daysSeen.insert(s.dayId);
-        if (s.date.dayOfWeek() == Qt::Sunday)
-            add(s, 0, Clash::Sunday, 0, QStringLiteral("La data è una domenica"));
-        if (const auto name = m_facts.holiday(s.date))
-            add(s, 0, Clash::Holiday, 0, QStringLiteral("Festività: ") + name->trimmed());
+        for (const Finding &f : dayReasons(m_facts, s.date))
+            add(s, 0, f.reason == Reason::Sunday ? Clash::Sunday : Clash::Holiday, 0, f.text);
     }
 
     void add(const SavedSlot &s, int slot, Clash clash, qint64 owner, const QString &what)
