@@ -119,36 +119,22 @@ private:
 
 ChangeFilter ChangeFilter::holiday(int day, int month)
 {
-    ChangeFilter f;
-    f.kind = Kind::Holiday;
-    f.day = day;
-    f.month = month;
-    return f;
+    return {.kind = Kind::Holiday, .day = day, .month = month};
 }
 
 ChangeFilter ChangeFilter::trainerCalendar(qint64 trainerId)
 {
-    ChangeFilter f;
-    f.kind = Kind::TrainerCalendar;
-    f.ownerId = trainerId;
-    return f;
+    return {.kind = Kind::TrainerCalendar, .ownerId = trainerId};
 }
 
 ChangeFilter ChangeFilter::roomCalendar(qint64 roomId)
 {
-    ChangeFilter f;
-    f.kind = Kind::RoomCalendar;
-    f.ownerId = roomId;
-    return f;
+    return {.kind = Kind::RoomCalendar, .ownerId = roomId};
 }
 
 ChangeFilter ChangeFilter::limit(qint64 courseId, qint64 subjectId)
 {
-    ChangeFilter f;
-    f.kind = Kind::Limit;
-    f.courseId = courseId;
-    f.subjectId = subjectId;
-    return f;
+    return {.kind = Kind::Limit, .courseId = courseId, .subjectId = subjectId};
 }
 
 bool ChangeFilter::concerns(const Violation &v) const
