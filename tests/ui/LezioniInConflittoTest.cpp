@@ -6,6 +6,7 @@
 #include "ApplicationObjects.h"
 #include "DatasetGrid.h"
 #include "LezioniInConflitto.h"
+#include "ListReport.h"
 #include "MaskedDateEdit.h"
 #include "MenuEntries.h"
 #include "PlanningRows.h"
@@ -226,6 +227,13 @@ TEST_F(LezioniInConflittoTest, VerificaOrarioWithPastLessonsAndItsPrint)
     QStringList texts;
     for (const auto &page : printed->pages)
         texts << page.texts();
+    // The organisation heading, though the master-data form was never shown.
+    QString heading;
+    for (const auto &band : printed->pages.at(0).bands)
+        for (const auto &item : band.items)
+            if (item.name == reports::list::heading)
+                heading = item.text.trimmed();
+    EXPECT_FALSE(heading.isEmpty());
     EXPECT_TRUE(texts.contains("LEZIONI IN CONFLITTO"));
     EXPECT_TRUE(texts.contains(dmy(past)));
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Formatore già impegnato nel corso OSS-1 (Rossi Mario)")));

@@ -26,6 +26,16 @@ enum Column { Data, Giorno, Corso, Ora, Conflitto, Columns };
 
 const QString kNome = QStringLiteral("frm_conflitti");
 
+// The organisation heading read now: "Verifica orario" may print before the
+// master-data form was ever shown.
+QString intestazione()
+{
+    dm->t_ente.reopen(QStringLiteral("select * from f01ente"));
+    const QString heading = dm->t_ente.isEmpty() ? QString() : Tfrm_tabelle::intestazioneDa(dm->t_ente);
+    dm->t_ente.close();
+    return heading;
+}
+
 } // namespace
 
 void ConflittiModel::reset(std::vector<Violation> rows)
@@ -194,7 +204,7 @@ void LezioniInConflitto::btn_stampa_conflittiClick()
     reports::ListReportSpec spec;
     spec.name = QStringLiteral("Lezioni in conflitto");
     spec.title = QStringLiteral("LEZIONI IN CONFLITTO");
-    spec.heading = frm_tabelle->intestazione_ente;
+    spec.heading = intestazione();
     const qreal widths[] = {1.2, 1.2, 1.4, 0.8, 5};
     for (int c = 0; c < Columns; ++c)
         spec.columns.push_back({ConflittiModel::titles().at(c), fields.at(c), widths[c]});
