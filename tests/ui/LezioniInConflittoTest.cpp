@@ -239,4 +239,22 @@ TEST_F(LezioniInConflittoTest, VerificaOrarioWithPastLessonsAndItsPrint)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Formatore già impegnato nel corso OSS-1 (Rossi Mario)")));
 }
 
+// A check the database cannot run is told; the change saved stays saved.
+TEST_F(LezioniInConflittoTest, AFailedCheckIsToldAndTheChangeStaysSaved)
+{
+    dm->query.run("DROP TABLE f18limiti_mat"); // the facts can no longer be read
+    dm->query.close();
+    openPage(4);
+    widget<QComboBox>("cmb_ggfest")->setCurrentText(D.toString("dd"));
+    widget<QComboBox>("cmb_mmfest")->setCurrentText(D.toString("MM"));
+    type("edt_descr_fest", "Patrono");
+    dialogs.answer("S");
+    press("btn_salva_fes");
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.at(0).startsWith("Verifica delle lezioni non effettuabile!\r")) << notices.at(0).toStdString();
+    EXPECT_FALSE(lista(frm_tabelle)->isVisible());
+    EXPECT_EQ(select("select descr_fest from f10festivi").rowCount(), 1);
+}
+
 } // namespace

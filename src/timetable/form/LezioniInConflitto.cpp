@@ -1,5 +1,6 @@
 #include "LezioniInConflitto.h"
 
+#include "FbError.h"
 #include "LessonCheckRun.h"
 #include "ListPrint.h"
 #include "Modal.h"
@@ -145,21 +146,28 @@ LezioniInConflitto::LezioniInConflitto(QWidget *parent) : WorkForm(parent), m_mo
     layout->addLayout(buttons);
 }
 
-void LezioniInConflitto::carica(const ChangeFilter &change)
+bool LezioniInConflitto::carica(const ChangeFilter &change)
 {
     const timetable::rules::LessonScope scope{QDate::currentDate(), ckb_lezioni_passate->isChecked()};
-    m_model.reset(timetable::rules::checkSavedLessons(*dm, scope, change));
+    try {
+        m_model.reset(timetable::rules::checkSavedLessons(*dm, scope, change));
+    } catch (const fb::Error &e) {
+        // After a save the change is stored all the same: say only that the check failed.
+        m_model.reset({});
+        dm->messaggio(QStringLiteral("Verifica delle lezioni non effettuabile!\r") + e.text());
+        return false;
+    }
     lbl_conteggio->setText(QStringLiteral("Conflitti trovati: ") + QString::number(m_model.rowCount()));
     if (m_model.rowCount() > 0)
         dbg_conflitti->selectRow(0);
+    return true;
 }
 
 void LezioniInConflitto::dopoModifica(const ChangeFilter &change)
 {
     ckb_lezioni_passate->setChecked(false);
     ckb_lezioni_passate->hide();
-    carica(change);
-    if (m_model.rowCount() > 0)
+    if (carica(change) && m_model.rowCount() > 0)
         showModal(this);
 }
 
@@ -167,8 +175,8 @@ void LezioniInConflitto::verificaOrario()
 {
     ckb_lezioni_passate->setChecked(false);
     ckb_lezioni_passate->show();
-    carica(ChangeFilter::all());
-    showModal(this);
+    if (carica(ChangeFilter::all()))
+        showModal(this);
 }
 
 void LezioniInConflitto::ckb_lezioni_passateClick()

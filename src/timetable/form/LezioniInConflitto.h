@@ -60,7 +60,8 @@ protected:
 
 private:
     explicit LezioniInConflitto(QWidget *parent);
-    void carica(const timetable::rules::ChangeFilter &change);
+    // The list read again; false (after its notice) when the database failed.
+    bool carica(const timetable::rules::ChangeFilter &change);
 
     ConflittiModel m_model;
     QTableView *dbg_conflitti;
