@@ -67,11 +67,9 @@ public:
     void lesson(const SavedSlot &s)
     {
         day(s);
-        if (s.subjectId) {
-            if (m_facts.limitClosed(s.courseId, *s.subjectId, s.weekday, s.slot))
-                add(s, s.slot, Clash::SubjectLimit, *s.subjectId,
-                    QStringLiteral("Materia esclusa per il corso il ") + s.weekday + whose(s.subjectCode));
-        }
+        if (s.subjectId && m_facts.limitClosed(s.courseId, *s.subjectId, s.weekday, s.slot))
+            add(s, s.slot, Clash::SubjectLimit, *s.subjectId,
+                QStringLiteral("Materia esclusa per il corso il ") + s.weekday + whose(s.subjectCode));
         for (const Role &role : roles()) {
             const Id &id = s.*(role.id);
             if (!id)
