@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "FbError.h"
 #include "FieldEvents.h"
+#include "LezioniInConflitto.h"
 #include "LocateRow.h"
 #include "MaskedDateEdit.h"
 #include "PageWidgets.h"
@@ -81,6 +82,7 @@ const Gemello &Gemello::strutture()
 #ifdef QUADRIVO_OCCUPANCY_PRINTS
         s.stampa = &stampaOccupazioniStrutture;
 #endif
+        s.cambio = &timetable::rules::ChangeFilter::roomCalendar;
         return s;
     }();
     return g;
@@ -131,6 +133,7 @@ const Gemello &Gemello::formatori()
 #ifdef QUADRIVO_OCCUPANCY_PRINTS
         s.stampa = &stampaOccupazioniDocenti;
 #endif
+        s.cambio = &timetable::rules::ChangeFilter::trainerCalendar;
         return s;
     }();
     return g;
@@ -378,6 +381,7 @@ void CalendarioPage::salva()
     if (!isEmptyDate(m_data->text()))
         righe.append({QString(), dateParam(m_data->text())});
 
+    const bool inserting = inserimento();
     dm->fine_blocco(QStringLiteral("1"));
     QString ultimoGiorno;
     bool scritto = false;
@@ -393,11 +397,17 @@ void CalendarioPage::salva()
         vedi_tutte();
         locateRow(dataset(), {{QStringLiteral("giorno"), ultimoGiorno}, {m_g.listSubject, m_subject->text()}});
     }
-    if (!occupati.isEmpty()) {
+    if (!occupati.isEmpty())
         dm->messaggio(m_g.conflictNotice + occupati);
-        return;
-    }
-    pulisci();
+    if (scritto)
+        afterSave(!inserting);
+    if (occupati.isEmpty())
+        pulisci();
+}
+
+void CalendarioPage::afterSave(bool)
+{
+    LezioniInConflitto::di(form())->dopoModifica(m_g.cambio(m_ultimo.toLongLong()));
 }
 
 QString CalendarioPage::scrivi(const QList<Riga> &righe, QString &ultimoGiorno, bool &scritto)

@@ -5,6 +5,7 @@
 // may write a row per chosen weekday: the weekdays that already have a row
 // are reported, the others written together in one transaction.
 
+#include "LessonChecks.h"
 #include "PickSheet.h"
 #include "RecordPage.h"
 #include "SharedQueries.h"
@@ -49,6 +50,8 @@ struct Gemello {
     QString firstNotice, conflictNotice;
     QString printButton;
     Stampa stampa = nullptr;
+    // The change a save makes, for the saved lessons it may break.
+    timetable::rules::ChangeFilter (*cambio)(qint64 roomOrTrainer) = nullptr;
 
     static const Gemello &strutture();
     static const Gemello &formatori();
@@ -82,6 +85,8 @@ protected:
     void afterClear() override;
     void afterLoad() override;
     void requery() override;
+    // The saved lessons the room's or trainer's new rows break are shown.
+    void afterSave(bool wasEditing) override;
 
 private:
     // One row of a save: the weekday written (empty for the date row).

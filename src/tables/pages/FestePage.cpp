@@ -1,6 +1,8 @@
 #include "FestePage.h"
 
+#include "LezioniInConflitto.h"
 #include "Tdm.h"
+#include "Tfrm_tabelle.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,4 +56,10 @@ bool FestePage::checks()
     return !refuseDuplicate(QStringLiteral("select id, ggfest, mmfest from f10festivi WHERE ggfest=? AND mmfest=?"),
                             {cmb_ggfest->currentText(), cmb_mmfest->currentText()},
                             QStringLiteral("Giorno e Mese festività già esistente!"));
+}
+
+void FestePage::afterSave(bool)
+{
+    LezioniInConflitto::di(form())->dopoModifica(
+        timetable::rules::ChangeFilter::holiday(cmb_ggfest->currentText().toInt(), cmb_mmfest->currentText().toInt()));
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     bool checks() override;
+    // The saved lessons that fall on the holiday are shown.
+    void afterSave(bool wasEditing) override;
 
 private:
     QComboBox *cmb_ggfest;

@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "DateText.h"
+#include "LezioniInConflitto.h"
 #include "LocateRow.h"
 #include "PageWidgets.h"
 #include "SlotBoxes.h"
@@ -181,6 +182,8 @@ void LimitiMateriePage::afterSave(bool)
     locateRow(dataset(), {{QStringLiteral("materia"), edt_materia_lim->text()},
                           {QStringLiteral("sigla_corso"), edt_corso_lim->text()},
                           {QStringLiteral("giorno"), cmb_giorno->currentText()}});
+    LezioniInConflitto::di(form())->dopoModifica(timetable::rules::ChangeFilter::limit(
+        lbl_id_cor_lim->text().toLongLong(), lbl_id_mat_lim->text().toLongLong()));
 }
 
 void LimitiMateriePage::btn_filtri_lim_matClick()

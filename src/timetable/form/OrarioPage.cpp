@@ -436,6 +436,15 @@ void OrarioPage::dbg_oraClickCell()
     caricaGiorno(stored);
 }
 
+void OrarioPage::apriGiorno(qint64 dayId)
+{
+    if (!dm->t_ora.locate(QStringLiteral("id"), QVariant(dayId))) {
+        dm->messaggio(timetable::kDayGone);
+        return;
+    }
+    dbg_oraClickCell();
+}
+
 void OrarioPage::caricaGiorno(const fb::Rows &stored)
 {
     auto value = [&stored](const QString &column) { return stored.value(0, column); };

@@ -54,6 +54,9 @@ public:
 
     // --- saved days ---
     void dbg_oraClickCell();
+    // Opens the saved day with that id as a click on it in the list does
+    // (under lock 1); a day no longer listed gives the notice of a day gone.
+    void apriGiorno(qint64 dayId);
     void btn_pul_oraClick();
     // The click on a slot's header: the slot emptied.
     void svuotaOra(int slot);

@@ -2,6 +2,7 @@
 
 #include "AgenziePage.h"
 #include "FbError.h"
+#include "Modal.h"
 #include "NotePage.h"
 #include "OrarioPage.h"
 #include "PageWidgets.h"
@@ -46,6 +47,15 @@ void Tfrm_orario::mostraPagina(const QString &name)
     for (int i = 0; i < m_pages->count(); ++i)
         if (m_pages->widget(i)->objectName() == name)
             m_pages->setCurrentIndex(i);
+}
+
+void Tfrm_orario::apriGiorno(qint64 dayId)
+{
+    mostraPagina(QStringLiteral("p_ora"));
+    prepara_orario();
+    m_ora->apri();
+    m_ora->apriGiorno(dayId);
+    showModal(this);
 }
 
 void Tfrm_orario::vaiAlleStampe()

@@ -26,6 +26,10 @@ public:
     StampePage *paginaStampe() const { return m_stampe; }
     StampaGeneralePage *paginaStampaGenerale() const { return m_staGen; }
 
+    // The page "Orario" readied as the menu readies it, the saved day with
+    // that id opened in it, and the form shown.
+    void apriGiorno(qint64 dayId);
+
     // "Vai alle stampe": the page "Stampe" instead of "Orario", its filters
     // emptied and applied.
     void vaiAlleStampe();
