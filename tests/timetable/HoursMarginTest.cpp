@@ -160,10 +160,12 @@ TEST(HoursMargin, LeavesOutDistributionsWithNoHoursLeft)
     EXPECT_EQ(margins[0].to, QDate(2026, 6, 7));
 }
 
-TEST(HoursMargin, ACourseSlotCountsWhenItsTimeOrTheOrganisationsIsGiven)
+TEST(HoursMargin, ACourseSlotCountsWhenTheTimeTheDayEditorGivesItIsNotBlank)
 {
-    const QStringList organisation{"08:00/09:00", "09:00/10:00", "   ", ""};
-    const QStringList course{"", "  ", "10:00/11:00"};
-    EXPECT_EQ(courseSlots(course, organisation), slotsOf({1, 2, 3}));
+    // slot 1: the course has no time, the organisation's counts; slot 2:
+    // the course's blank time wins; slot 3: the course's own; slot 4: none
+    const QVariantList organisation{"08:00/09:00", "09:00/10:00", "   ", ""};
+    const QVariantList course{QVariant(), "  ", "10:00/11:00"};
+    EXPECT_EQ(courseSlots(course, organisation), slotsOf({1, 3}));
     EXPECT_EQ(courseSlots({}, {}), SlotMask());
 }

@@ -9,9 +9,9 @@ namespace timetable::rules {
 
 namespace {
 
-bool blank(const QStringList &times, int index)
+bool isNull(const QVariant &value)
 {
-    return times.value(index).trimmed().isEmpty();
+    return !value.isValid() || value.isNull();
 }
 
 // The trainer teaches slot n of the date in another course's saved day.
@@ -34,12 +34,15 @@ HoursMargin::Level levelOf(qint64 margin, const MarginCourse &course)
 
 } // namespace
 
-SlotMask courseSlots(const QStringList &courseTimes, const QStringList &organisationTimes)
+SlotMask courseSlots(const QVariantList &courseTimes, const QVariantList &organisationTimes)
 {
     SlotMask used;
-    for (int n = 1; n <= kSlotCount; ++n)
-        if (!blank(courseTimes, n - 1) || !blank(organisationTimes, n - 1))
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const QVariant own = courseTimes.value(n - 1);
+        const QVariant time = isNull(own) ? organisationTimes.value(n - 1) : own;
+        if (!time.toString().trimmed().isEmpty())
             used.set(std::size_t(n));
+    }
     return used;
 }
 

@@ -10,24 +10,25 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 namespace timetable::rules {
 
 // What the margin needs of the course.
 struct MarginCourse {
     qint64 id = 0;
-    // Bit n set: the course's days have slot n (its time, or the
-    // organisation's when the course has none, is not blank).
+    // Bit n set: the course's days have slot n (see courseSlots).
     SlotMask usedSlots;
     QDate lastSaved; // the course's last saved day; invalid when it has none
 
     int slotsPerDay() const { return int(usedSlots.count()); }
 };
 
-// Slot n is used when the course's own time for it, or else the
-// organisation's, is not blank. Both lists are indexed 0-11 for slots 1-12;
-// missing entries count as blank.
-SlotMask courseSlots(const QStringList &courseTimes, const QStringList &organisationTimes);
+// Slot n is used when its time, as the day editor sets it, is not blank:
+// the course's own time when the course has one (not null), else the
+// organisation's. Both lists are indexed 0-11 for slots 1-12; missing
+// entries count as null.
+SlotMask courseSlots(const QVariantList &courseTimes, const QVariantList &organisationTimes);
 
 struct HoursMargin {
     enum class Kind {

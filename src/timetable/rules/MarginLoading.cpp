@@ -9,13 +9,13 @@ namespace timetable::rules {
 
 namespace {
 
-QStringList slotTimes(const fb::Rows &rows)
+QVariantList slotTimes(const fb::Rows &rows)
 {
-    QStringList times;
+    QVariantList times;
     if (rows.isEmpty())
         return times;
     for (int n = 1; n <= kSlotCount; ++n)
-        times << rows.value(0, QStringLiteral("ora%1").arg(n)).toString();
+        times << rows.value(0, QStringLiteral("ora%1").arg(n));
     return times;
 }
 
