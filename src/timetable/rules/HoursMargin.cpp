@@ -4,6 +4,9 @@
 #include "PlanningRules.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace timetable::rules {
 
@@ -14,13 +17,71 @@ bool isNull(const QVariant &value)
     return !value.isValid() || value.isNull();
 }
 
-// The trainer teaches slot n of the date in another course's saved day.
-bool teachesElsewhere(const PlanningFacts &facts, qint64 courseId, qint64 trainerId, const QDate &date, int slot)
+// What the margins of one course share, date by date: whether the date is
+// a school day, its weekday and who teaches in each slot in another
+// course's saved day. Each date is looked up once, whatever the number of
+// distributions that count it.
+class CourseDays {
+public:
+    struct Day {
+        bool school = false;
+        QString weekday;
+        std::array<std::vector<qint64>, kSlotCount + 1> teachingElsewhere; // sorted trainer ids, by slot
+    };
+
+    CourseDays(const PlanningFacts &facts, const MarginCourse &course) : facts_(facts), course_(course) {}
+
+    const Day &at(const QDate &date)
+    {
+        const auto [it, added] = days_.try_emplace(date.toJulianDay());
+        if (added)
+            fill(it->second, date);
+        return it->second;
+    }
+
+private:
+    void fill(Day &day, const QDate &date) const
+    {
+        day.school = date.dayOfWeek() != Qt::Sunday && !facts_.holiday(date);
+        if (!day.school)
+            return;
+        day.weekday = giorno_settimana(date);
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (!course_.usedSlots.test(std::size_t(n)))
+                continue;
+            std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
+            for (const SavedSlot *saved : facts_.savedIn(date, n))
+                if (saved->courseId != course_.id && saved->teacherId)
+                    busy.push_back(*saved->teacherId);
+            std::sort(busy.begin(), busy.end());
+        }
+    }
+
+    const PlanningFacts &facts_;
+    const MarginCourse &course_;
+    std::map<qint64, Day> days_; // by julian day
+};
+
+int countUsable(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
+                const QDate &from, const QDate &to, CourseDays &days)
 {
-    for (const SavedSlot *saved : facts.savedIn(date, slot))
-        if (saved->courseId != courseId && saved->teacherId == trainerId)
-            return true;
-    return false;
+    int usable = 0;
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        const CourseDays::Day &day = days.at(date);
+        if (!day.school)
+            continue;
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (!course.usedSlots.test(std::size_t(n)))
+                continue;
+            const std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
+            if (std::binary_search(busy.begin(), busy.end(), d.trainerId)
+                || facts.limitClosed(course.id, d.subjectId, day.weekday, n)
+                || facts.trainerClosed(d.trainerId, date, day.weekday, n))
+                continue;
+            ++usable;
+        }
+    }
+    return usable;
 }
 
 HoursMargin::Level levelOf(qint64 margin, const MarginCourse &course)
@@ -67,28 +128,15 @@ QDate nextPossibleDate(const MarginCourse &course, const QDate &today)
 int usableSlots(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
                 const QDate &from, const QDate &to)
 {
-    int usable = 0;
-    for (QDate date = from; date <= to; date = date.addDays(1)) {
-        if (date.dayOfWeek() == Qt::Sunday || facts.holiday(date))
-            continue;
-        const QString weekday = giorno_settimana(date);
-        for (int n = 1; n <= kSlotCount; ++n) {
-            if (!course.usedSlots.test(std::size_t(n)))
-                continue;
-            if (facts.limitClosed(course.id, d.subjectId, weekday, n)
-                || facts.trainerClosed(d.trainerId, date, weekday, n)
-                || teachesElsewhere(facts, course.id, d.trainerId, date, n))
-                continue;
-            ++usable;
-        }
-    }
-    return usable;
+    CourseDays days(facts, course);
+    return countUsable(facts, course, d, from, to, days);
 }
 
 QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &course,
                                 const QList<DistributionFacts> &distributions, const QDate &today)
 {
     const QDate next = nextPossibleDate(course, today);
+    CourseDays days(facts, course);
     QList<HoursMargin> out;
     for (const DistributionFacts &d : distributions) {
         HoursMargin m;
@@ -110,7 +158,7 @@ QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &
             out.append(m);
             continue;
         }
-        m.usable = usableSlots(facts, course, d, m.from, m.to);
+        m.usable = countUsable(facts, course, d, m.from, m.to, days);
         m.margin = m.usable - m.remaining;
         m.level = levelOf(m.margin, course);
         out.append(m);
