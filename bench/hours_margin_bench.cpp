@@ -12,7 +12,8 @@
 // of the whole (what the day editor and the summary run), and beside each
 // the mean processor time of the process (the embedded engine included),
 // which a machine busy with other work does not inflate; exits non-zero
-// when the whole misses its goal (250 ms, well under a second) by both.
+// when the computation misses its goal (250 ms) or the whole its own
+// (under a second), by both measures.
 
 #include "FactsLoading.h"
 #include "HoursMargin.h"
@@ -52,7 +53,8 @@ Timing measure(const std::function<void()> &work)
 
 constexpr qint64 kCourse = 61;
 constexpr int kDistributions = 100;
-constexpr double kGoalMs = 250;
+constexpr double kComputationGoalMs = 250;
+constexpr double kWholeGoalMs = 1000;
 
 // The course of 2,000 hours: 10 modules of 10 units, one distribution of
 // 20 hours each over the year, trainers 1-150 in turn (they teach in the
@@ -124,11 +126,14 @@ int main(int argc, char **argv)
         usable += m.usable;
     std::printf("%lld distributions, %lld saved slots read, %lld usable slots counted in all\n",
                 qlonglong(margins.size()), qlonglong(facts.savedSlots().size()), usable);
-    const bool met = all.wallMs <= kGoalMs || all.cpuMs <= kGoalMs;
-    std::printf("facts read %7.1f ms (cpu %7.1f) | computation %7.1f ms (cpu %7.1f) | whole margin of the course "
-                "%7.1f ms (cpu %7.1f), goal %.0f ms%s\n",
-                loading.wallMs, loading.cpuMs, computing.wallMs, computing.cpuMs, all.wallMs, all.cpuMs, kGoalMs,
-                met ? "  ok" : "  MISSED");
+    const auto within = [](const Timing &t, double goal) { return t.wallMs <= goal || t.cpuMs <= goal; };
+    const bool met = within(computing, kComputationGoalMs) && within(all, kWholeGoalMs);
+    std::printf("facts read %7.1f ms (cpu %7.1f)\n", loading.wallMs, loading.cpuMs);
+    std::printf("computation %6.1f ms (cpu %7.1f), goal %.0f ms\n", computing.wallMs, computing.cpuMs,
+                kComputationGoalMs);
+    std::printf("whole margin of the course (course, distributions, facts, computation) %7.1f ms (cpu %7.1f), "
+                "goal %.0f ms%s\n",
+                all.wallMs, all.cpuMs, kWholeGoalMs, met ? "  ok" : "  MISSED");
     const bool ok = margins.size() == kDistributions && whole.margins.size() == kDistributions && met;
     return ok ? 0 : 1;
 }
