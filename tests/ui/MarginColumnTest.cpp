@@ -9,7 +9,7 @@
 #include "MenuEntries.h"
 #include "PlanningRows.h"
 #include "TablesFixture.h"
-#include "Tfrm_orario.h"
+#include "TimetableWidgets.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -48,15 +48,9 @@ protected:
     template <typename W = QWidget>
     W *w(const QString &name) const
     {
-        W *found = frm_orario->findChild<W *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return timetableWidget<W>(name);
     }
-    void pick(const QString &grid, Dataset &list, qint64 id)
-    {
-        ASSERT_TRUE(list.locate("id", id)) << grid.toStdString() << " " << id;
-        w<DatasetGrid>(grid)->clickRow(list.currentRow());
-    }
+    void pick(const QString &grid, Dataset &list, qint64 id) { pickRow(grid, list, id); }
     void dayOf(const QDate &date)
     {
         pick("dbg_cor_ora", dm->t_cor, corsoId);
