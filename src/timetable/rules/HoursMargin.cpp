@@ -125,13 +125,6 @@ QDate nextPossibleDate(const MarginCourse &course, const QDate &today)
     return course.lastSaved.isValid() ? std::max(today, course.lastSaved.addDays(1)) : today;
 }
 
-int usableSlots(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
-                const QDate &from, const QDate &to)
-{
-    CourseDays days(facts, course);
-    return countUsable(facts, course, d, from, to, days);
-}
-
 QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &course,
                                 const QList<DistributionFacts> &distributions, const QDate &today)
 {

@@ -58,15 +58,13 @@ inline constexpr int kTightDays = 3;
 // last saved day, or today when that is later.
 QDate nextPossibleDate(const MarginCourse &course, const QDate &today);
 
-// The slots of [from, to] that the distribution could take: the course's
-// slots of each day that is neither a Sunday nor a holiday, less those the
-// trainer's calendar closes, those the trainer teaches in another course's
-// saved day and those the course's limits close to the subject.
-int usableSlots(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
-                const QDate &from, const QDate &to);
-
 // The margin of every distribution that has hours left, in the given
 // order; distributions with no hours left (or no planned hours) are left out.
+// The usable slots of a distribution are the course's slots of each day
+// from max(next possible date, start of its period) to the end of its
+// period that is neither a Sunday nor a holiday, less those the trainer's
+// calendar closes, those the trainer teaches in another course's saved day
+// and those the course's limits close to the subject.
 QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &course,
                                 const QList<DistributionFacts> &distributions, const QDate &today);
 
