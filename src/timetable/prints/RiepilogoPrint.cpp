@@ -152,19 +152,26 @@ Band distributionTitles(qreal w, const RiepilogoSettings &s)
     return band;
 }
 
-Band distributionBand(qreal w, const RiepilogoSettings &s)
+// One field per column: the two text columns small and wrapped, the others centred.
+template <std::size_t N>
+void addFields(Band &band, const std::array<Column, N> &columns, const QString &text1, const QString &text2)
 {
-    Band band(riepilogo::distributions, kRow);
-    band.stretch = true;
-    band.add(background(2 * kIndent, w, s.ripartizioni));
-    for (const Column &c : distributionColumns(w)) {
+    for (const Column &c : columns) {
         Item field = Item::makeField(c.name, QRectF(c.left + 1, 0, c.width - 2, kRow), c.field);
-        if (c.field == QLatin1String("docente") || c.field == QLatin1String("obiettivo"))
+        if (c.field == text1 || c.field == text2)
             field.size(kSmall).wrap();
         else
             field.align(Qt::AlignCenter);
         band.add(field);
     }
+}
+
+Band distributionBand(qreal w, const RiepilogoSettings &s)
+{
+    Band band(riepilogo::distributions, kRow);
+    band.stretch = true;
+    band.add(background(2 * kIndent, w, s.ripartizioni));
+    addFields(band, distributionColumns(w), QStringLiteral("docente"), QStringLiteral("obiettivo"));
     return band;
 }
 
@@ -207,14 +214,7 @@ Band marginBand(qreal w)
 {
     Band band(riepilogo::margins, kRow);
     band.stretch = true;
-    for (const Column &c : marginColumns(w)) {
-        Item field = Item::makeField(c.name, QRectF(c.left + 1, 0, c.width - 2, kRow), c.field);
-        if (c.field == QLatin1String("modulo") || c.field == QLatin1String("docente"))
-            field.size(kSmall).wrap();
-        else
-            field.align(Qt::AlignCenter);
-        band.add(field);
-    }
+    addFields(band, marginColumns(w), QStringLiteral("modulo"), QStringLiteral("docente"));
     band.beforePrint = [](reports::PrintContext &context) {
         context.band.item(QStringLiteral("q_margine")).fill = context.row.value(QStringLiteral("colore")).value<QColor>();
     };
