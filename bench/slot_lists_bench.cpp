@@ -18,6 +18,7 @@
 #include "IndexStatistics.h"
 #include "SchemaScript.h"
 #include "SlotLists.h"
+#include "MedianTime.h"
 #include "Tdm.h"
 #include "TimetableVolume.h"
 
@@ -35,20 +36,6 @@
 using namespace timetable;
 
 namespace {
-
-double medianMs(const std::function<void()> &work, int runs = 25)
-{
-    work(); // warm the cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 double timeList(Tdm &dm, const Statement &s, int *rows = nullptr)
 {

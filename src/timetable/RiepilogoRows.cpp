@@ -52,7 +52,7 @@ bool haGiorniSalvati(Tdm &module, qint64 idCor)
     return !giorniDelCorso(module, idCor).isEmpty();
 }
 
-RiepilogoCorso leggiRiepilogo(Tdm &module, qint64 idCor)
+RiepilogoCorso leggiRiepilogo(Tdm &module, qint64 idCor, const QDate &oggi)
 {
     module.imposta_sql_comuni();
     RiepilogoCorso out;
@@ -78,6 +78,7 @@ RiepilogoCorso leggiRiepilogo(Tdm &module, qint64 idCor)
         }
         out.unita[idMod] = unita;
     }
+    out.margini = rules::loadHoursMargins(module, idCor, oggi);
     return out;
 }
 

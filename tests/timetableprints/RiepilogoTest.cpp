@@ -1,7 +1,8 @@
 // The course summary read from a real database and laid out into pages:
 // modules, their units and distributions nested in that order, the band
 // colours, the headings, the total of placed against planned hours and the
-// course's period at the foot; written as PDF and read back by pdftotext.
+// course's period at the foot, the margin of the distributions with hours
+// left; written as PDF and read back by pdftotext.
 
 #include "DataFixture.h"
 #include "DocumentReader.h"
@@ -19,6 +20,10 @@ using orario_test::band;
 using orario_test::item;
 
 namespace {
+
+// The day the summary is printed: the first distribution's period is over,
+// the second's has half a month left.
+const QDate kOggi(2025, 4, 15);
 
 class Riepilogo : public DataFixture {
 protected:
@@ -71,7 +76,7 @@ protected:
     }
     reports::PagedReport layout(qint64 corso, const RiepilogoSettings &s = settings())
     {
-        return reports::layoutReport(stampaRiepilogo(leggiRiepilogo(*dm, corso), s), reports::test::FixedMeasurer());
+        return reports::layoutReport(stampaRiepilogo(leggiRiepilogo(*dm, corso, kOggi), s), reports::test::FixedMeasurer());
     }
 
     // The body in print order, each band with the text that tells it apart.
@@ -228,10 +233,47 @@ TEST_F(Riepilogo, ASubjectWithoutCategoryKeepsItsModuleInTheSummary)
     EXPECT_EQ(lines[1], "sub_uni: 1");
 }
 
+TEST_F(Riepilogo, MarginOfTheDistributionsWithHoursLeftAfterTheLastModule)
+{
+    // Two slots a day (the course's blank times hide the organisation's);
+    // 25 April a holiday. Bianchi: 15-30 April less two Sundays and the
+    // holiday, 13 days of two slots, for 8 hours.
+    dm->query.run("UPDATE f12corsi SET ora1='08:00/09:00', ora2='09:00/10:00', ora3='', ora4='', ora5='', ora6='', "
+                  "ora7='', ora8='', ora9='', ora10='', ora11='', ora12='' WHERE id=?",
+                  {c1});
+    dm->query.close();
+    insert(*dm, "INSERT INTO f10festivi (ggfest, mmfest, descr_fest) VALUES ('25', '04', 'Liberazione')", {});
+    const reports::PagedReport paged = layout(c1);
+    QStringList lines;
+    QList<QColor> colours;
+    for (const reports::Page &page : paged.pages)
+        for (const reports::PlacedBand &b : page.bands) {
+            if (b.name == riepilogo::marginTitles)
+                lines << item(b, "titolo_margini")->text.left(26);
+            if (b.name != riepilogo::margins)
+                continue;
+            QStringList texts;
+            for (const reports::Item &i : b.items)
+                texts << i.text;
+            lines << texts.join(" | ");
+            colours << item(b, "q_margine")->fill;
+        }
+    EXPECT_EQ(lines, (QStringList{
+                         "MARGINE DELLE RIPARTIZIONI",
+                         "M-INF | 1 | Rossi Anna | 01/02/2025 - 31/03/2025 | 9 |  | scaduta",
+                         "M-INF | 1 | Bianchi Anna | 01/04/2025 - 30/04/2025 | 8 | 26 | 18",
+                     }));
+    EXPECT_EQ(colours, (QList<QColor>{QColor(255, 150, 150), QColor()}));
+    // nothing left to place: no section
+    dm->query.run("UPDATE f13rip_ud SET hassegn=hprev");
+    dm->query.close();
+    EXPECT_FALSE(band(layout(c1).pages.back(), riepilogo::marginTitles));
+}
+
 TEST_F(Riepilogo, PdfReadBack)
 {
     const reports::PagedReport paged =
-        reports::layoutReport(stampaRiepilogo(leggiRiepilogo(*dm, c1), settings("Sede di Latina")));
+        reports::layoutReport(stampaRiepilogo(leggiRiepilogo(*dm, c1, kOggi), settings("Sede di Latina")));
     const QString pdf = dir.filePath("riepilogo.pdf");
     QString error;
     ASSERT_TRUE(reports::writePdfFile(paged, pdf, &error)) << error.toStdString();
@@ -243,11 +285,13 @@ TEST_F(Riepilogo, PdfReadBack)
           QString("Area tecnica"), QString("Fogli di calcolo"), QString("Unità Didattica:"), QString("Unità 1"),
           QString("Ore: Res."), QString("Usare le formule"), QString("01/02/2025"), QString("Rossi A."),
           QString("Bianchi A."), kTotale, QString("Annualità:"), QString("dal 01/01/2025 al 31/12/2025"),
-          QString("Ripartizioni Unità Didattica"), QString("Pag. 1 di 1")})
+          QString("Ripartizioni Unità Didattica"), QString("Pag. 1 di 1"), QString("MARGINE DELLE RIPARTIZIONI"),
+          QString("scaduta")})
         EXPECT_TRUE(text.contains(squeezed(expected))) << expected.toStdString() << "\n" << raw.toStdString();
     // in print order: the Italian module before the computing one, the
     // unit before its distributions, the total last
-    const QStringList order{"MateriaITA", "MateriaINF", "Unità1", "BianchiA.", "RossiA.", "Unità2", "RIEPILOGO:"};
+    const QStringList order{"MateriaITA", "MateriaINF", "Unità1", "BianchiA.", "RossiA.", "Unità2",
+                            "MARGINEDELLERIPARTIZIONI", "RIEPILOGO:"};
     qsizetype at = -1;
     for (const QString &next : order) {
         const qsizetype found = text.indexOf(next, at + 1);

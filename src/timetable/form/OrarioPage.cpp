@@ -5,6 +5,7 @@
 #include "DayWrite.h"
 #include "DialogService.h"
 #include "FieldEvents.h"
+#include "MarginColumn.h"
 #include "MaskedDateEdit.h"
 #include "PageWidgets.h"
 #include "SlotColumns.h"
@@ -236,6 +237,7 @@ void OrarioPage::scegliCorso()
     const Dataset &cor = dm->t_cor;
     m_day.courseId = timetable::idOf(cor.field(QStringLiteral("id")));
     id_corso_scelto = m_day.courseId;
+    pgc_tab_ora->rud_margini->forget(); // chosen again after a save: its margins may have moved
     lbl_id_cor_ora->setText(cor.text(QStringLiteral("id")));
     setCourseFields(cor.text(QStringLiteral("Sigla_Corso")), cor.text(QStringLiteral("descrizione_breve")));
     if (!cor.field(QStringLiteral("Agenzia_ass")).isNull())

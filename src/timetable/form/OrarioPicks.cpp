@@ -7,6 +7,7 @@
 #include "SlotLists.h"
 #include "DateText.h"
 #include "DayListGrid.h"
+#include "MarginColumn.h"
 #include "MaskedDateEdit.h"
 #include "SlotListsTabs.h"
 #include "Tdm.h"
@@ -129,6 +130,7 @@ void OrarioPage::elenca_ripartizioni(int slot)
     SlotListsTabs *tabs = pgc_tab_ora;
     reopenWith(dm->t_rud, timetable::distributionList(dm->sql, slotContext(slot), tabs->cmb_cerca_mat->currentText(),
                                                   tabs->cmb_cerca_doc->currentText()));
+    tabs->rud_margini->show(*dm, slotContext(slot).courseId, QDate::currentDate());
     const fb::Rows &rows = dm->t_rud.rows();
     QList<QPair<int, int>> widths;
     for (auto [column, width] : {std::pair{"docente", 200}, std::pair{"descrizione_unita", 200},

@@ -9,6 +9,8 @@
 #include "DaySave.h"
 #include "DateText.h"
 #include "DialogService.h"
+#include "MarginColumn.h"
+#include "SlotListsTabs.h"
 #include "Tdm.h"
 
 namespace {
@@ -65,6 +67,7 @@ void OrarioPage::btn_del_occClick()
         return;
     if (!riuscito(timetable::deleteDay(*dm, giornata())))
         return;
+    pgc_tab_ora->rud_margini->forget();
     for (Dataset *list : {&dm->t_rud, &dm->t_ora}) {
         list->close();
         list->open();

@@ -2,6 +2,7 @@
 
 #include "DatasetGrid.h"
 #include "DayListGrid.h"
+#include "MarginColumn.h"
 #include "MarkedRowsHeader.h"
 #include "PageWidgets.h"
 #include "Tdm.h"
@@ -71,7 +72,9 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     bar->addWidget(new QLabel(QStringLiteral("Materia"), p_rud_ora));
     bar->addWidget(cmb_cerca_mat);
     bar->addWidget(sbt_pul_mat);
+    rud_margini = new MarginColumn(dm->t_rud, this); // before the grid (see MarginColumn)
     dbg_rud = new DatasetGrid(QStringLiteral("dbg_rud"), dm->t_rud, DatasetGrid::Activation::ClickOrEnter, p_rud_ora);
+    dbg_rud->setModel(rud_margini);
     auto *rudLayout = new QVBoxLayout(p_rud_ora);
     rudLayout->addLayout(bar);
     rudLayout->addWidget(dbg_rud, 1);

@@ -8,6 +8,7 @@
 
 class DatasetGrid;
 class DayListGrid;
+class MarginColumn;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -22,6 +23,7 @@ public:
     DatasetGrid *dbg_cor_ora;
 
     DatasetGrid *dbg_rud;
+    MarginColumn *rud_margini; // the list's model: t_rud with the column "Margine"
     QLabel *lbl_ggora, *lbl_decorso;
     QComboBox *cmb_cerca_doc, *cmb_cerca_mat;
     QToolButton *sbt_pul_doc, *sbt_pul_mat;

@@ -173,7 +173,8 @@ void StampaGeneralePage::btn_stampa_riepilogoClick()
         settings.moduli = colore(btn_color_mod);
         settings.unita = colore(btn_color_uni);
         settings.ripartizioni = colore(btn_color_rud);
-        pages = reports::layoutReport(timetable::stampaRiepilogo(timetable::leggiRiepilogo(*dm, idCor), settings));
+        const timetable::RiepilogoCorso corso = timetable::leggiRiepilogo(*dm, idCor, QDate::currentDate());
+        pages = reports::layoutReport(timetable::stampaRiepilogo(corso, settings));
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;

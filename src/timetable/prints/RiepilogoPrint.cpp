@@ -1,5 +1,6 @@
 #include "RiepilogoPrint.h"
 
+#include "MarginColours.h"
 #include "OrarioRows.h"
 
 #include <array>
@@ -151,20 +152,109 @@ Band distributionTitles(qreal w, const RiepilogoSettings &s)
     return band;
 }
 
-Band distributionBand(qreal w, const RiepilogoSettings &s)
+// One field per column: the two text columns small and wrapped, the others centred.
+template <std::size_t N>
+void addFields(Band &band, const std::array<Column, N> &columns, const QString &text1, const QString &text2)
 {
-    Band band(riepilogo::distributions, kRow);
-    band.stretch = true;
-    band.add(background(2 * kIndent, w, s.ripartizioni));
-    for (const Column &c : distributionColumns(w)) {
+    for (const Column &c : columns) {
         Item field = Item::makeField(c.name, QRectF(c.left + 1, 0, c.width - 2, kRow), c.field);
-        if (c.field == QLatin1String("docente") || c.field == QLatin1String("obiettivo"))
+        if (c.field == text1 || c.field == text2)
             field.size(kSmall).wrap();
         else
             field.align(Qt::AlignCenter);
         band.add(field);
     }
+}
+
+Band distributionBand(qreal w, const RiepilogoSettings &s)
+{
+    Band band(riepilogo::distributions, kRow);
+    band.stretch = true;
+    band.add(background(2 * kIndent, w, s.ripartizioni));
+    addFields(band, distributionColumns(w), QStringLiteral("docente"), QStringLiteral("obiettivo"));
     return band;
+}
+
+// The margin columns, shared by their header and their band.
+std::array<Column, 7> marginColumns(qreal w)
+{
+    const qreal numbers = 22;
+    const qreal texts = w - 3 * numbers - 16 - 46;
+    return {{
+        {QStringLiteral("Modulo"), QStringLiteral("q_mod_mar"), QStringLiteral("modulo"), 0, texts * 0.4},
+        {QStringLiteral("U.D."), QStringLiteral("q_nud_mar"), QStringLiteral("nud"), texts * 0.4, 16},
+        {QStringLiteral("Docente"), QStringLiteral("q_doc_mar"), QStringLiteral("docente"), texts * 0.4 + 16,
+         texts * 0.6},
+        {QStringLiteral("Periodo"), QStringLiteral("q_per_mar"), QStringLiteral("periodo"), texts + 16, 46},
+        {QStringLiteral("Ore Res."), QStringLiteral("q_res_mar"), QStringLiteral("ore_residue"), w - 3 * numbers,
+         numbers},
+        {QStringLiteral("Ore Utili"), QStringLiteral("q_uti_mar"), QStringLiteral("ore_utili"), w - 2 * numbers,
+         numbers},
+        {QStringLiteral("Margine"), QStringLiteral("q_margine"), QStringLiteral("margine"), w - numbers, numbers},
+    }};
+}
+
+Band marginTitles(qreal w)
+{
+    Band band(riepilogo::marginTitles, 14);
+    band.add(Item::makeLine(QStringLiteral("riga_margini"), QPointF(0, 2), QPointF(w, 2)));
+    band.add(Item::makeText(QStringLiteral("titolo_margini"), QRectF(0, 3, w, 5),
+                            QStringLiteral("MARGINE DELLE RIPARTIZIONI (ore utilizzabili fino alla fine del periodo "
+                                           "meno ore residue)"))
+                 .bold());
+    for (const Column &c : marginColumns(w))
+        band.add(Item::makeText(QStringLiteral("titolo_") + c.field, QRectF(c.left + 1, 8, c.width - 2, kRow),
+                                c.title)
+                     .bold()
+                     .underline());
+    return band;
+}
+
+Band marginBand(qreal w)
+{
+    Band band(riepilogo::margins, kRow);
+    band.stretch = true;
+    addFields(band, marginColumns(w), QStringLiteral("modulo"), QStringLiteral("docente"));
+    band.beforePrint = [](reports::PrintContext &context) {
+        context.band.item(QStringLiteral("q_margine")).fill = context.row.value(QStringLiteral("colore")).value<QColor>();
+    };
+    return band;
+}
+
+QString periodo(const rules::DistributionFacts &d)
+{
+    if (!d.dal.isValid() || !d.al.isValid())
+        return {};
+    return d.dal.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") + d.al.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// One row per distribution with hours left, in the order of the list.
+std::shared_ptr<const reports::DataSource> marginRows(const rules::CourseMargins &margins)
+{
+    auto rows = std::make_shared<reports::RowTable>(QStringList{
+        "modulo", "nud", "docente", "periodo", "ore_residue", "ore_utili", "margine", "colore"});
+    for (const rules::HoursMargin &m : margins.margins) {
+        const rules::DistributionFacts *d = margins.distribution(m.distributionId);
+        if (!d)
+            continue;
+        const bool counted = m.kind == rules::HoursMargin::Kind::Counted;
+        rows->append({d->moduleCode, d->nud, d->trainerName, periodo(*d), m.remaining,
+                      counted ? QVariant(m.usable) : QVariant(), m.text(), marginColour(m.level)});
+    }
+    return rows;
+}
+
+// The margins print once, under the last module.
+reports::SubDetail marginSection(qreal w, const rules::CourseMargins &margins)
+{
+    reports::SubDetail section;
+    section.name = riepilogo::margins;
+    section.rows = [rows = marginRows(margins)](const reports::RowRef &module) -> std::shared_ptr<const reports::DataSource> {
+        return module.index() == module.source()->rowCount() - 1 ? rows : nullptr;
+    };
+    section.header = marginTitles(w);
+    section.body.detail = marginBand(w);
+    return section;
 }
 
 Band summaryBand(qreal w, const QString &total)
@@ -247,6 +337,7 @@ reports::Report stampaRiepilogo(const RiepilogoCorso &corso, const RiepilogoSett
     units.body.subDetails.push_back(std::move(distributions));
 
     report.body.subDetails.push_back(std::move(units));
+    report.body.subDetails.push_back(marginSection(w, corso.margini));
     report.summary = summaryBand(w, testoTotaleCorso(corso));
     report.pageFooter = pageFooter(w, settings, testoAnnualita(corso));
     return report;

@@ -3,6 +3,8 @@
 // category, subject, description, planned hours), under it its teaching
 // units, under each unit its distributions (trainer, objective, period,
 // residual, assigned and planned hours), each level on its own colour;
+// after the last module the margin of each distribution with hours left
+// (module, unit, trainer, period, residual hours, usable slots, margin);
 // closed by the lesson hours placed against the course's planned hours.
 // The page footer carries the legend of the colours and the course's
 // period ("Annualità:").
@@ -20,6 +22,8 @@ inline const QString module = QStringLiteral("modulo");
 inline const QString units = QStringLiteral("sub_uni");
 inline const QString distributionTitles = QStringLiteral("testata_rud");
 inline const QString distributions = QStringLiteral("sub_rud");
+inline const QString marginTitles = QStringLiteral("testata_margini");
+inline const QString margins = QStringLiteral("sub_margini");
 inline const QString summary = QStringLiteral("riepilogo");
 inline const QString pageFooter = QStringLiteral("piede");
 inline const QString background = QStringLiteral("sfondo"); // the coloured box of a unit or distribution band

@@ -1,0 +1,162 @@
+#include "HoursMargin.h"
+
+#include "DateText.h"
+#include "PlanningRules.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace timetable::rules {
+
+namespace {
+
+bool isNull(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+// What the margins of one course share, date by date: whether the date is
+// a school day, its weekday and who teaches in each slot in another
+// course's saved day. Each date is looked up once, whatever the number of
+// distributions that count it.
+class CourseDays {
+public:
+    struct Day {
+        bool school = false;
+        QString weekday;
+        std::array<std::vector<qint64>, kSlotCount + 1> teachingElsewhere; // sorted trainer ids, by slot
+    };
+
+    CourseDays(const PlanningFacts &facts, const MarginCourse &course) : facts_(facts), course_(course) {}
+
+    const Day &at(const QDate &date)
+    {
+        const auto [it, added] = days_.try_emplace(date.toJulianDay());
+        if (added)
+            fill(it->second, date);
+        return it->second;
+    }
+
+private:
+    void fill(Day &day, const QDate &date) const
+    {
+        day.school = date.dayOfWeek() != Qt::Sunday && !facts_.holiday(date);
+        if (!day.school)
+            return;
+        day.weekday = giorno_settimana(date);
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (!course_.usedSlots.test(std::size_t(n)))
+                continue;
+            std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
+            for (const SavedSlot *saved : facts_.savedIn(date, n))
+                if (saved->courseId != course_.id && saved->teacherId)
+                    busy.push_back(*saved->teacherId);
+            std::sort(busy.begin(), busy.end());
+        }
+    }
+
+    const PlanningFacts &facts_;
+    const MarginCourse &course_;
+    std::map<qint64, Day> days_; // by julian day
+};
+
+int countUsable(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
+                const QDate &from, const QDate &to, CourseDays &days)
+{
+    int usable = 0;
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        const CourseDays::Day &day = days.at(date);
+        if (!day.school)
+            continue;
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (!course.usedSlots.test(std::size_t(n)))
+                continue;
+            const std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
+            if (std::binary_search(busy.begin(), busy.end(), d.trainerId)
+                || facts.limitClosed(course.id, d.subjectId, day.weekday, n)
+                || facts.trainerClosed(d.trainerId, date, day.weekday, n))
+                continue;
+            ++usable;
+        }
+    }
+    return usable;
+}
+
+HoursMargin::Level levelOf(qint64 margin, const MarginCourse &course)
+{
+    if (margin < 0)
+        return HoursMargin::Level::Short;
+    if (margin < qint64(kTightDays) * course.slotsPerDay())
+        return HoursMargin::Level::Tight;
+    return HoursMargin::Level::Fits;
+}
+
+} // namespace
+
+SlotMask courseSlots(const QVariantList &courseTimes, const QVariantList &organisationTimes)
+{
+    SlotMask used;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const QVariant own = courseTimes.value(n - 1);
+        const QVariant time = isNull(own) ? organisationTimes.value(n - 1) : own;
+        if (!time.toString().trimmed().isEmpty())
+            used.set(std::size_t(n));
+    }
+    return used;
+}
+
+QString HoursMargin::text() const
+{
+    switch (kind) {
+    case Kind::NoDates:
+        return QStringLiteral("senza date");
+    case Kind::Expired:
+        return QStringLiteral("scaduta");
+    case Kind::Counted:
+        break;
+    }
+    return QString::number(margin);
+}
+
+QDate nextPossibleDate(const MarginCourse &course, const QDate &today)
+{
+    return course.lastSaved.isValid() ? std::max(today, course.lastSaved.addDays(1)) : today;
+}
+
+QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &course,
+                                const QList<DistributionFacts> &distributions, const QDate &today)
+{
+    const QDate next = nextPossibleDate(course, today);
+    CourseDays days(facts, course);
+    QList<HoursMargin> out;
+    for (const DistributionFacts &d : distributions) {
+        HoursMargin m;
+        m.distributionId = d.id;
+        m.remaining = planning::remainingHours(int(d.hprev.value_or(0)), int(d.hassegn.value_or(0)));
+        if (m.remaining <= 0)
+            continue;
+        if (!d.dal.isValid() || !d.al.isValid()) {
+            m.kind = HoursMargin::Kind::NoDates;
+            m.level = HoursMargin::Level::Short;
+            out.append(m);
+            continue;
+        }
+        m.from = std::max(next, d.dal);
+        m.to = d.al;
+        if (m.to < m.from) {
+            m.kind = HoursMargin::Kind::Expired;
+            m.level = HoursMargin::Level::Short;
+            out.append(m);
+            continue;
+        }
+        m.usable = countUsable(facts, course, d, m.from, m.to, days);
+        m.margin = m.usable - m.remaining;
+        m.level = levelOf(m.margin, course);
+        out.append(m);
+    }
+    return out;
+}
+
+} // namespace timetable::rules

@@ -1,0 +1,96 @@
+#include "MarginLoading.h"
+
+#include "ListCopy.h"
+#include "Tdm.h"
+
+#include <algorithm>
+
+namespace timetable::rules {
+
+namespace {
+
+QVariantList slotTimes(const fb::Rows &rows)
+{
+    QVariantList times;
+    if (rows.isEmpty())
+        return times;
+    for (int n = 1; n <= kSlotCount; ++n)
+        times << rows.value(0, QStringLiteral("ora%1").arg(n));
+    return times;
+}
+
+QString timesOf(const QString &table)
+{
+    QStringList columns;
+    for (int n = 1; n <= kSlotCount; ++n)
+        columns << QStringLiteral("ora%1").arg(n);
+    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table;
+}
+
+bool needsCounting(const DistributionFacts &d)
+{
+    return d.hprev.value_or(0) > d.hassegn.value_or(0) && d.dal.isValid() && d.al.isValid();
+}
+
+} // namespace
+
+MarginCourse loadMarginCourse(Tdm &dm, qint64 courseId)
+{
+    MarginCourse course;
+    course.id = courseId;
+    const fb::Rows own = readList(dm, QStringLiteral("t_cor"), timesOf(QStringLiteral("f12corsi where id=?")),
+                                  {courseId});
+    const fb::Rows organisation = readList(dm, QStringLiteral("t_ente"), timesOf(QStringLiteral("f01ente")));
+    course.usedSlots = courseSlots(slotTimes(own), slotTimes(organisation));
+    const fb::Rows last = readList(dm, QStringLiteral("t_ora"),
+                                   QStringLiteral("select max(data) as ultima from f20orario where id_cor=?"),
+                                   {courseId});
+    if (!last.isEmpty())
+        course.lastSaved = last.value(0, QStringLiteral("ultima")).toDate();
+    return course;
+}
+
+FactsScope marginScope(const MarginCourse &course, const QList<DistributionFacts> &distributions,
+                       const QDate &today)
+{
+    const QDate next = nextPossibleDate(course, today);
+    FactsScope scope;
+    for (const DistributionFacts &d : distributions) {
+        if (!needsCounting(d) || d.al < std::max(next, d.dal))
+            continue;
+        const QDate from = std::max(next, d.dal);
+        if (!scope.from.isValid() || from < scope.from)
+            scope.from = from;
+        if (!scope.to.isValid() || d.al > scope.to)
+            scope.to = d.al;
+    }
+    return scope;
+}
+
+const HoursMargin *CourseMargins::of(qint64 distributionId) const
+{
+    const auto found = std::find_if(margins.cbegin(), margins.cend(),
+                                    [&](const HoursMargin &m) { return m.distributionId == distributionId; });
+    return found == margins.cend() ? nullptr : &*found;
+}
+
+const DistributionFacts *CourseMargins::distribution(qint64 distributionId) const
+{
+    const auto found = std::find_if(distributions.cbegin(), distributions.cend(),
+                                    [&](const DistributionFacts &d) { return d.id == distributionId; });
+    return found == distributions.cend() ? nullptr : &*found;
+}
+
+CourseMargins loadHoursMargins(Tdm &dm, qint64 courseId, const QDate &today)
+{
+    CourseMargins out;
+    out.distributions = loadDistributions(dm, courseId);
+    const MarginCourse course = loadMarginCourse(dm, courseId);
+    const FactsScope scope = marginScope(course, out.distributions, today);
+    // Nothing to count (no hours left, no dates, periods over): no facts to read.
+    const PlanningFacts facts = scope.from.isValid() ? loadFacts(dm, scope) : PlanningFacts();
+    out.margins = hoursMargins(facts, course, out.distributions, today);
+    return out;
+}
+
+} // namespace timetable::rules

@@ -1,0 +1,108 @@
+// The column "Margine" of the day editor's distribution list: the margin of
+// each distribution as of today, coloured, and read again after a save.
+// The periods start on a Monday after today, so the counts do not depend
+// on the day the test runs (the organisation's twelve slots, no holiday).
+
+#include "DatasetGrid.h"
+#include "MarginColours.h"
+#include "MaskedDateEdit.h"
+#include "MenuEntries.h"
+#include "PlanningRows.h"
+#include "TablesFixture.h"
+#include "TimetableWidgets.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace planning_rows;
+using timetable::rules::HoursMargin;
+
+namespace {
+
+QDate mondayAfterTomorrow()
+{
+    QDate day = QDate::currentDate().addDays(2);
+    while (day.dayOfWeek() != Qt::Monday)
+        day = day.addDays(1);
+    return day;
+}
+
+class MarginColumnTest : public TablesFixture {
+protected:
+    void SetUp() override
+    {
+        const qint64 ita = materia(QStringLiteral("ITA"));
+        corsoId = corso(QStringLiteral("C1"), 500, {}, {});
+        const qint64 mod = modulo(corsoId, ita, QStringLiteral("M1"), 400, 3, {}, {});
+        const qint64 rossi = docente(QStringLiteral("Rossi")), bianchi = docente(QStringLiteral("Bianchi"));
+        // One week of six school days, twelve slots each: 72 usable slots.
+        giusta = ripartizione(unita(mod, 1, 100), rossi, 72, lunedi, lunedi.addDays(6));
+        corta = ripartizione(unita(mod, 2, 100), bianchi, 100, lunedi, lunedi.addDays(6));
+        larga = ripartizione(unita(mod, 3, 100), docente(QStringLiteral("Verdi")), 10, lunedi, lunedi.addDays(13));
+        aula = struttura(QStringLiteral("A1"));
+        MenuEntries::v_consulta_oraClick();
+    }
+
+    template <typename W = QWidget>
+    W *w(const QString &name) const
+    {
+        return timetableWidget<W>(name);
+    }
+    void pick(const QString &grid, Dataset &list, qint64 id) { pickRow(grid, list, id); }
+    void dayOf(const QDate &date)
+    {
+        pick("dbg_cor_ora", dm->t_cor, corsoId);
+        auto *field = w<MaskedDateEdit>("mke_data_ora");
+        field->setText(date.toString("dd/MM/yyyy"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field->lineEdit(), &out);
+    }
+    void enter(const QString &field)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w(field), &in);
+    }
+    // The margin cell of a distribution in the list: its text and colour.
+    std::pair<QString, QColor> margin(qint64 distribution)
+    {
+        auto *grid = w<DatasetGrid>("dbg_rud");
+        const QAbstractItemModel *model = grid->model();
+        const int column = model->columnCount() - 1;
+        EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), QStringLiteral("Margine"));
+        EXPECT_FALSE(grid->isColumnHidden(column));
+        if (!dm->t_rud.locate("id", distribution))
+            return {QStringLiteral("(not listed)"), QColor()};
+        const QModelIndex cell = model->index(dm->t_rud.currentRow(), column);
+        EXPECT_EQ(model->data(cell, Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+        return {model->data(cell).toString(), model->data(cell, Qt::BackgroundRole).value<QColor>()};
+    }
+
+    const QDate lunedi = mondayAfterTomorrow();
+    qint64 corsoId = 0, giusta = 0, corta = 0, larga = 0, aula = 0;
+};
+
+const QColor kRed = timetable::marginColour(HoursMargin::Level::Short);
+const QColor kAmber = timetable::marginColour(HoursMargin::Level::Tight);
+
+TEST_F(MarginColumnTest, ShowsAndColoursTheMarginAndReadsItAgainAfterASave)
+{
+    dayOf(lunedi);
+    enter("edt_rud1");
+    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("0"), kAmber));
+    EXPECT_EQ(margin(corta), std::make_pair(QStringLiteral("-28"), kRed));
+    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("134"), QColor())); // two weeks: 144 slots for 10 hours
+
+    // Monday saved with one hour of the first: from Tuesday on, 60 slots for 71 hours.
+    pick("dbg_rud", dm->t_rud, giusta);
+    enter("edt_str1");
+    pick("dbg_str", dm->t_str, aula);
+    dialogs.answer("S");
+    w<QPushButton>("btn_salva_ora")->click();
+    dayOf(lunedi.addDays(1));
+    enter("edt_rud1");
+    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("-11"), kRed));
+}
+
+} // namespace
