@@ -14,7 +14,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
 # runtime, the Firebird server, python-docx and unzip (the tests read the Word
 # documents with a reader of their own).
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx unzip)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx python3-icalendar unzip)
 
 missing_packages() {
     local p
