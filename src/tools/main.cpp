@@ -1,6 +1,7 @@
 // quadrivo-admin: the administrator's command line.
 
 #include "AdminCommands.h"
+#include "CalendariCommand.h"
 #include "Connector.h"
 #include "DatabaseArchiveCommands.h"
 #include "backup_commands.h"
@@ -26,7 +27,9 @@ void usage(QTextStream &s)
          "         [--no-full-path]   ripristina i file di un archivio\n"
          "  restore-db ARCHIVIO CONNESSIONE\n"
          "                            sostituisce il database con quello dell'archivio\n"
-         "  list ARCHIVIO             titolo, totale e file di un archivio\n";
+         "  list ARCHIVIO             titolo, totale e file di un archivio\n"
+         "  calendari CONNESSIONE CARTELLA [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--formatore ID]\n"
+         "                            un calendario iCalendar (.ics) per formatore\n";
 }
 
 } // namespace
@@ -49,6 +52,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("restore"), adminRestore},
         {QStringLiteral("restore-db"), adminRestoreDb},
         {QStringLiteral("list"), adminList},
+        {QStringLiteral("calendari"), adminCalendari},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);
