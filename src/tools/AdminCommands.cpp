@@ -57,6 +57,19 @@ int adminCreateDb(const QStringList &args)
     return 0;
 }
 
+bool connectForCommand(Tdm &module, const QString &database)
+{
+    module.databaseName = database;
+    module.connectParams = AppSettings::connectParams();
+    try {
+        module.connect();
+    } catch (const fb::Error &e) {
+        err() << "Connessione al database fallita:\n" << e.text() << "\n";
+        return false;
+    }
+    return true;
+}
+
 int adminUpgrade(const QStringList &args)
 {
     if (args.size() != 1) {
@@ -64,14 +77,8 @@ int adminUpgrade(const QStringList &args)
         return 2;
     }
     Tdm module;
-    module.databaseName = args.first();
-    module.connectParams = AppSettings::connectParams();
-    try {
-        module.connect();
-    } catch (const fb::Error &e) {
-        err() << "Connessione al database fallita:\n" << e.text() << "\n";
+    if (!connectForCommand(module, args.first()))
         return 1;
-    }
     SchemaUpgrade upgrade(module);
     upgrade.onStatement = [](int step, const QString &statement) {
         out() << "Passo " << step << ": " << statement << "\n";

@@ -6,3 +6,9 @@
 
 int adminCreateDb(const QStringList &args);
 int adminUpgrade(const QStringList &args);
+
+class Tdm;
+// Connects the module to the database with the settings' user; false, with
+// "Connessione al database fallita:" and the server's text on stderr, when
+// it cannot.
+bool connectForCommand(Tdm &module, const QString &database);

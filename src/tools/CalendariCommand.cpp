@@ -1,6 +1,6 @@
 #include "CalendariCommand.h"
 
-#include "AppSettings.h"
+#include "AdminCommands.h"
 #include "CalendarExport.h"
 #include "DateText.h"
 #include "FbError.h"
@@ -65,7 +65,6 @@ int adminCalendari(const QStringList &args)
     }
     timetable::CalendarRequest request;
     request.folder = positional[1];
-    request.stamp = QDateTime::currentDateTimeUtc();
     if (!dateOption(options, QStringLiteral("--dal"), request.dal) || !dateOption(options, QStringLiteral("--al"), request.al))
         return 1;
     if (request.dal.isValid() && request.al.isValid() && request.al < request.dal) {
@@ -82,14 +81,8 @@ int adminCalendari(const QStringList &args)
     }
 
     Tdm module;
-    module.databaseName = positional[0];
-    module.connectParams = AppSettings::connectParams();
-    try {
-        module.connect();
-    } catch (const fb::Error &e) {
-        err() << "Connessione al database fallita:\n" << e.text() << "\n";
+    if (!connectForCommand(module, positional[0]))
         return 1;
-    }
     timetable::CalendarOutcome outcome;
     try {
         outcome = timetable::exportCalendars(module, request);

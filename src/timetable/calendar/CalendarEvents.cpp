@@ -8,15 +8,20 @@ namespace timetable {
 
 namespace {
 
-QString roleCode(PersonRole role)
+struct RoleTexts {
+    const char *code; // in the UID
+    const char *name; // in the texts
+};
+
+RoleTexts textsOf(PersonRole role)
 {
     switch (role) {
     case PersonRole::Tutor:
-        return QStringLiteral("tut");
+        return {"tut", "Tutor"};
     case PersonRole::CoTeacher:
-        return QStringLiteral("codoc");
+        return {"codoc", "Co-docente"};
     default:
-        return QStringLiteral("doc");
+        return {"doc", "Docente"};
     }
 }
 
@@ -51,7 +56,7 @@ CalendarEvent eventOf(const std::vector<LessonHour> &run)
                     .arg(first.courseId.value_or(0))
                     .arg(first.slot)
                     .arg(first.trainerId)
-                    .arg(roleCode(first.role));
+                    .arg(QLatin1String(textsOf(first.role).code));
     event.date = first.date;
     event.start = first.time.start;
     event.end = run.back().time.end;
@@ -81,14 +86,7 @@ CalendarEvent eventOf(const std::vector<LessonHour> &run)
 
 QString roleName(PersonRole role)
 {
-    switch (role) {
-    case PersonRole::Tutor:
-        return QStringLiteral("Tutor");
-    case PersonRole::CoTeacher:
-        return QStringLiteral("Co-docente");
-    default:
-        return QStringLiteral("Docente");
-    }
+    return QString::fromUtf8(textsOf(role).name);
 }
 
 std::vector<CalendarEvent> calendarEvents(std::vector<LessonHour> hours)

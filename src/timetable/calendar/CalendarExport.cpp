@@ -50,6 +50,7 @@ CalendarOutcome exportCalendars(Tdm &module, const CalendarRequest &request)
     for (const LessonHour &hour : lessons.hours)
         byTrainer[hour.trainerId].push_back(hour);
 
+    const QDateTime stamp = request.stamp.isValid() ? request.stamp : QDateTime::currentDateTimeUtc();
     const QDir folder(request.folder);
     std::vector<TrainerFile> files;
     const fb::Rows &docenti = sources.docenti;
@@ -61,7 +62,7 @@ CalendarOutcome exportCalendars(Tdm &module, const CalendarRequest &request)
         const QString nome = docenti.value(row, QStringLiteral("nome_doc")).toString().trimmed();
         const QString calendarName = (cognome + QLatin1Char(' ') + nome).trimmed();
         files.push_back({folder.filePath(calendarFileName(cognome, nome, *id)),
-                         calendarText(calendarName, calendarEvents(byTrainer.value(*id)), request.stamp)});
+                         calendarText(calendarName, calendarEvents(byTrainer.value(*id)), stamp)});
     }
     if (request.trainer && files.empty()) {
         outcome.error = QStringLiteral("Formatore non trovato: %1").arg(*request.trainer);

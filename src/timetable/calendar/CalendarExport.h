@@ -20,7 +20,7 @@ struct CalendarRequest {
     QString folder;
     QDate dal, al;     // an invalid date leaves that side open
     Id trainer;        // none: every trainer
-    QDateTime stamp;   // the moment of the export
+    QDateTime stamp;   // the moment of the export; invalid: now
 };
 
 struct CalendarOutcome {

@@ -55,7 +55,6 @@ void StampePage::btn_calendariClick()
     request.dal = parseDate(mke_data_dal->text());
     request.al = parseDate(mke_data_al->text());
     request.trainer = idDi(lbl_id_doc_sta);
-    request.stamp = QDateTime::currentDateTimeUtc();
     timetable::CalendarOutcome outcome;
     try {
         BusyIndicator busy;
