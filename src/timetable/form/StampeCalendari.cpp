@@ -42,8 +42,11 @@ void StampePage::btn_calendariClick()
     // Dates refused: nothing is written.
     if (!avviaFiltri())
         return;
-    if (m_cartellaCalendari.isEmpty())
+    if (m_cartellaCalendari.isEmpty()) {
+        // Made beforehand, so the dialog can take it as it opens.
         m_cartellaCalendari = quadrivoPath(QStringLiteral("Calendari"));
+        QDir().mkpath(m_cartellaCalendari);
+    }
     const std::optional<QString> folder =
         dialogs().folderName(QStringLiteral("Cartella dei calendari dei formatori"), m_cartellaCalendari);
     if (!folder)
