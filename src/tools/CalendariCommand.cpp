@@ -65,7 +65,8 @@ int adminCalendari(const QStringList &args)
     }
     timetable::CalendarRequest request;
     request.folder = positional[1];
-    if (!dateOption(options, QStringLiteral("--dal"), request.dal) || !dateOption(options, QStringLiteral("--al"), request.al))
+    if (!dateOption(options, QStringLiteral("--dal"), request.dal)
+        || !dateOption(options, QStringLiteral("--al"), request.al))
         return 1;
     if (request.dal.isValid() && request.al.isValid() && request.al < request.dal) {
         err() << "La data --al precede la data --dal\n";

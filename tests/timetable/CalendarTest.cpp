@@ -213,7 +213,8 @@ protected:
         mat = subject;
         // Saturday before summer time, Monday after; Saturday before winter
         // time, Monday after.
-        day(QDate(2027, 3, 27), {{1, "09:00/10:00", bianchi, 0}, {2, "10:00-11:00", bianchi, 0}, {3, "11:00/12:00", 0, 0}});
+        day(QDate(2027, 3, 27),
+            {{1, "09:00/10:00", bianchi, 0}, {2, "10:00-11:00", bianchi, 0}, {3, "11:00/12:00", 0, 0}});
         day(QDate(2027, 3, 29), {{1, "08:00/09:00", 0, 0}, {2, "boh", 0, 0}});
         day(QDate(2027, 10, 30), {{1, "8.00 - 9.00", 0, 0}});
         day(QDate(2027, 11, 1), {{1, "08:00/09:00", 0, verdi}});
@@ -231,8 +232,8 @@ protected:
         QVariantList values{date, course};
         for (const Lesson &l : lessons) {
             const QString h = QStringLiteral(", h%1_").arg(l.slot);
-            columns += h + "ora" + h + "id_rud" + h + "de_rud" + h + "id_mat" + h + "id_doc" + h + "id_str" + h + "id_tut"
-                       + h + "id_codoc";
+            for (const char *suffix : {"ora", "id_rud", "de_rud", "id_mat", "id_doc", "id_str", "id_tut", "id_codoc"})
+                columns += h + suffix;
             marks += ", ?, ?, '3', ?, ?, ?, ?, ?";
             values << QString::fromUtf8(l.ora) << rud << mat << rossi
                    << (l.slot == 3 ? QVariant() : QVariant(aula)) << (l.tutor ? QVariant(l.tutor) : QVariant())
@@ -241,7 +242,8 @@ protected:
         planning_rows::insert(*dm, "INSERT INTO f20orario (" + columns + ") VALUES (" + marks + ")", values);
     }
 
-    CalendarOutcome exportAll(const QString &folder, const QDateTime &stamp = QDateTime(QDate(2027, 1, 10), QTime(9, 30), Qt::UTC))
+    CalendarOutcome exportAll(const QString &folder,
+                              const QDateTime &stamp = QDateTime(QDate(2027, 1, 10), QTime(9, 30), Qt::UTC))
     {
         return exportCalendars(*module, {folder, {}, {}, {}, stamp});
     }

@@ -39,7 +39,8 @@ protected:
         neri = docente("Neri");
         const qint64 rud = ripartizione(unita(modulo(course, materia("MAT"), "M1", 40, 1, {}, {}), 1, 40), rossi, 40);
         insert(module,
-               "INSERT INTO f20orario (data, giorno, id_cor, h1_ora, h1_id_rud, h1_id_doc, h2_ora, h2_id_rud, h2_id_doc) "
+               "INSERT INTO f20orario (data, giorno, id_cor, h1_ora, h1_id_rud, h1_id_doc, "
+               "h2_ora, h2_id_rud, h2_id_doc) "
                "VALUES (?, 'martedì', ?, '09:00/10:00', ?, ?, 'xx', ?, ?)",
                {QDate(2027, 3, 2), course, rud, rossi, rud, rossi});
         module.disconnect();

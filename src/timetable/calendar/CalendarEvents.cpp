@@ -63,8 +63,11 @@ CalendarEvent eventOf(const std::vector<LessonHour> &run)
     const QStringList subjects = distinct(run, &LessonHour::subject);
     const QStringList units = distinct(run, &LessonHour::unit);
     event.summary = first.courseCode;
-    if (!subjects.isEmpty())
-        event.summary += (event.summary.isEmpty() ? QString() : QStringLiteral(" - ")) + subjects.join(QStringLiteral(" / "));
+    if (!subjects.isEmpty()) {
+        if (!event.summary.isEmpty())
+            event.summary += QStringLiteral(" - ");
+        event.summary += subjects.join(QStringLiteral(" / "));
+    }
     if (first.role != PersonRole::Teacher)
         event.summary += QStringLiteral(" (") + roleName(first.role) + QLatin1Char(')');
     event.location = first.room;

@@ -69,7 +69,8 @@ CalendarOutcome exportCalendars(Tdm &module, const CalendarRequest &request)
         return outcome;
     }
     if (!QDir().mkpath(request.folder) || !QFileInfo(request.folder).isDir()) {
-        outcome.error = QStringLiteral("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(request.folder));
+        const QString folder = QDir::toNativeSeparators(request.folder);
+        outcome.error = QStringLiteral("Impossibile creare la cartella %1").arg(folder);
         return outcome;
     }
     for (const TrainerFile &file : files) {

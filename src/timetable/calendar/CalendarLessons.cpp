@@ -41,11 +41,23 @@ QString joined(const QString &label, const QString &description)
     return label + QStringLiteral(" - ") + description;
 }
 
+QString skippedLine(const QDate &date, const QString &courseCode, int slot, const QString &time)
+{
+    return QStringLiteral("Orario dell'ora non leggibile, lezione saltata: %1, corso %2, %3: \"%4\"")
+        .arg(dateText(date), courseCode, slotCaption(slot), time.trimmed());
+}
+
 } // namespace
 
 CalendarSources readCalendarSources(Tdm &module, const QDate &dal, const QDate &al)
 {
-    QString days = QStringLiteral("SELECT * FROM f20orario WHERE 1=1");
+    // Only the columns the calendars read: a long timetable has many days.
+    QStringList columns{QStringLiteral("data"), QStringLiteral("id_cor")};
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        for (const char *suffix : {"ora", "id_rud", "de_rud", "id_mat", "de_mat", "id_doc", "id_tut", "id_codoc",
+                                   "id_str", "de_str"})
+            columns << slotColumn(slot, QLatin1String(suffix));
+    QString days = QStringLiteral("SELECT %1 FROM f20orario WHERE 1=1").arg(columns.join(QStringLiteral(", ")));
     QVariantList params;
     if (dal.isValid()) {
         days += QStringLiteral(" AND data >= ?");
@@ -95,9 +107,7 @@ LessonHours lessonHours(const CalendarSources &sources, Id onlyTrainer)
                     timeRead = true;
                     time = parseSlotTime(cell(QStringLiteral("ora")).toString());
                     if (!time)
-                        out.skipped << QStringLiteral("Orario dell'ora non leggibile, lezione saltata: %1, corso %2, %3: \"%4\"")
-                                           .arg(dateText(date), courseCode, slotCaption(slot),
-                                                cell(QStringLiteral("ora")).toString().trimmed());
+                        out.skipped << skippedLine(date, courseCode, slot, cell(QStringLiteral("ora")).toString());
                 }
                 if (!time)
                     break;

@@ -12,7 +12,8 @@ std::optional<SlotTime> parseSlotTime(const QString &text)
     if (!match.hasMatch())
         return std::nullopt;
     auto time = [&match](int hour, int minutes) {
-        return QTime(match.captured(hour).toInt(), match.captured(minutes).isEmpty() ? 0 : match.captured(minutes).toInt());
+        return QTime(
+            match.captured(hour).toInt(), match.captured(minutes).isEmpty() ? 0 : match.captured(minutes).toInt());
     };
     const SlotTime slot{time(1, 2), time(3, 4)};
     if (!slot.start.isValid() || !slot.end.isValid() || slot.end <= slot.start)
