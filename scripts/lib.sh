@@ -13,8 +13,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird
                 adwaita-icon-theme fonts-liberation2)
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
 # runtime, the Firebird server, python-docx and unzip (the tests read the Word
-# documents with a reader of their own), acl (scripts/install-server).
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx unzip acl)
+# documents with a reader of their own), python3-icalendar (the calendar files
+# are parsed back), acl (scripts/install-server).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils python3-docx python3-icalendar unzip acl)
 
 missing_packages() {
     local p

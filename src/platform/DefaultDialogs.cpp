@@ -146,6 +146,15 @@ bool DefaultDialogs::prompt(const QString &text)
            == QMessageBox::Ok;
 }
 
+std::optional<QString> DefaultDialogs::folderName(const QString &caption, const QString &folder)
+{
+    NormalCursor cursor;
+    const QString name = QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
 std::optional<unsigned> DefaultDialogs::colour(unsigned initial)
 {
     NormalCursor cursor;

@@ -17,7 +17,8 @@ enum class DialogKind {
     SaveFile,   // save dialog
     OpenFile,   // open dialog
     Prompt,     // OK / Cancel prompt (disk change of the archive)
-    Colour      // colour picker
+    Colour,     // colour picker
+    Folder      // folder chooser
 };
 
 // The button a question has as default (Enter answers it). A question
@@ -45,6 +46,13 @@ public:
     virtual bool prompt(const QString &text) = 0;
     // Colour as 0xRRGGBB; nullopt when cancelled.
     virtual std::optional<unsigned> colour(unsigned initial) = 0;
+    // A folder to write into, starting at folder; nullopt when cancelled.
+    virtual std::optional<QString> folderName(const QString &caption, const QString &folder)
+    {
+        (void)caption;
+        (void)folder;
+        return std::nullopt;
+    }
 };
 
 // The service in use. Until one is installed, a silent one that answers

@@ -87,6 +87,15 @@ std::optional<QString> ScriptedDialogs::openFileName(const QString &caption, con
     return v.toString();
 }
 
+std::optional<QString> ScriptedDialogs::folderName(const QString &, const QString &folder)
+{
+    shown.append({DialogKind::Folder, folder});
+    QVariant v = next();
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
+
 bool ScriptedDialogs::prompt(const QString &text)
 {
     shown.append({DialogKind::Prompt, text});

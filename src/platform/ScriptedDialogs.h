@@ -51,6 +51,7 @@ public:
                                         const QString &filter) override;
     bool prompt(const QString &text) override;
     std::optional<unsigned> colour(unsigned initial) override;
+    std::optional<QString> folderName(const QString &caption, const QString &folder) override;
 
 private:
     QVariant next();

@@ -19,6 +19,8 @@ void anySlot(SelectionStatement &statement, const QString &suffix, qint64 id)
     statement.sql += QStringLiteral(" AND (") + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
+} // namespace
+
 QString roleSuffix(PersonRole role)
 {
     switch (role) {
@@ -33,8 +35,6 @@ QString roleSuffix(PersonRole role)
     }
     return {};
 }
-
-} // namespace
 
 PersonRole roleOfFigure(const QString &figura)
 {

@@ -19,6 +19,10 @@ using PersonRole = TimetablePrintSettings::Role;
 // any other figure gives none.
 PersonRole roleOfFigure(const QString &figura);
 
+// The suffix of the slot columns that hold the person of a role ("id_doc",
+// "id_tut", "id_codoc"); empty for None.
+QString roleSuffix(PersonRole role);
+
 struct TimetableSelection {
     QDate dal, al;       // both or neither
     Id course;

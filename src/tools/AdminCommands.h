@@ -6,3 +6,4 @@
 
 int adminCreateDb(const QStringList &args);
 int adminUpgrade(const QStringList &args);
+

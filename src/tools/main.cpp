@@ -1,6 +1,7 @@
 // quadrivo-admin: the administrator's command line.
 
 #include "AdminCommands.h"
+#include "CalendariCommand.h"
 #include "Connector.h"
 #include "DatabaseArchiveCommands.h"
 #include "VerificaCommand.h"
@@ -30,7 +31,10 @@ void usage(QTextStream &s)
          "  list ARCHIVIO             titolo, totale e file di un archivio\n"
          "  verifica CONNESSIONE [--ripara]\n"
          "                            controlla contatori, ore, date e orario; --ripara ricalcola\n"
-         "                            i contatori delle ripartizioni dagli slot\n";
+         "                            i contatori delle ripartizioni dagli slot\n"
+
+         "  calendari CONNESSIONE CARTELLA [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--formatore ID]\n"
+         "                            un calendario iCalendar (.ics) per formatore\n";
 }
 
 } // namespace
@@ -54,6 +58,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("restore-db"), adminRestoreDb},
         {QStringLiteral("list"), adminList},
         {QStringLiteral("verifica"), adminVerifica},
+        {QStringLiteral("calendari"), adminCalendari},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

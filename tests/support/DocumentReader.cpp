@@ -1,6 +1,7 @@
 #include "DocumentReader.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,13 +43,13 @@ Run run(const QString &program, const QStringList &arguments)
     return result;
 }
 
-// The first python that has python-docx: the system's, then the one on PATH.
-QString pythonWithReader()
+// The first python that can import the module: the system's, then the one on PATH.
+QString pythonWith(const QString &module)
 {
     for (const QString &python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
         if (python.startsWith('/') && !QFileInfo::exists(python))
             continue;
-        if (run(python, {QStringLiteral("-c"), QStringLiteral("import docx")}).exitCode == 0)
+        if (run(python, {QStringLiteral("-c"), QStringLiteral("import ") + module}).exitCode == 0)
             return python;
     }
     return {};
@@ -66,10 +67,19 @@ QStringList texts(const QJsonValue &array)
 
 PythonDocxRun runPythonDocx(const QString &script, const QStringList &arguments)
 {
-    static const QString python = pythonWithReader();
+    return runPythonWith(QStringLiteral("docx"), QStringLiteral("python3-docx"), script, arguments);
+}
+
+PythonDocxRun runPythonWith(const QString &module, const QString &package, const QString &script,
+                            const QStringList &arguments)
+{
+    static QHash<QString, QString> found; // module -> python, looked up once
+    if (!found.contains(module))
+        found.insert(module, pythonWith(module));
+    const QString python = found.value(module);
     PythonDocxRun result;
     if (python.isEmpty()) {
-        result.unavailable = QStringLiteral("python3 with python-docx is not installed (package python3-docx)");
+        result.unavailable = QStringLiteral("python3 with %1 is not installed (package %2)").arg(module, package);
         return result;
     }
     const Run ran = run(python, QStringList{QStringLiteral("-c"), script} + arguments);

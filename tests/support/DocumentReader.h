@@ -33,6 +33,10 @@ struct PythonDocxRun {
 };
 // Runs a python script that imports docx, with the arguments (sys.argv[1:]).
 PythonDocxRun runPythonDocx(const QString &script, const QStringList &arguments);
+// The same with another python module (package: the Debian package that
+// brings it, named when it is missing).
+PythonDocxRun runPythonWith(const QString &module, const QString &package, const QString &script,
+                            const QStringList &arguments);
 
 // Runs "unzip -t" on the file; empty when it passes, else its output.
 QString zipTestFailure(const QString &path);

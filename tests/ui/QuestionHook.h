@@ -38,6 +38,10 @@ public:
     {
         return m_scripted.openFileName(caption, folder, filter);
     }
+    std::optional<QString> folderName(const QString &caption, const QString &folder) override
+    {
+        return m_scripted.folderName(caption, folder);
+    }
     bool prompt(const QString &text) override { return m_scripted.prompt(text); }
     std::optional<unsigned> colour(unsigned initial) override { return m_scripted.colour(initial); }
 

@@ -463,6 +463,51 @@ TEST_F(StampePageTest, VaiAlleStampeFromTheTimetablePageEmptiesAndAppliesTheFilt
 
 // The timetable prints and the lesson list, as the user starts them: the
 // questions asked, and whether a preview opens with what.
+TEST_F(StampePageTest, CalendariFormatoriWritesTheTrainersFilesOfThePeriodInTheChosenFolder)
+{
+    const qint64 rud = ripartizione(unita(modulo(c1, materia("MAT"), "M1", 10, 1, {}, {}), 1, 10), rossi, 10);
+    dm->query.run("INSERT INTO f20orario (data, giorno, id_cor, h1_ora, h1_id_rud, h1_id_doc, h1_id_tut) "
+                  "VALUES (?, 'lunedì', ?, '08:00/09:00', ?, ?, ?)",
+                  {QDate(2025, 5, 5), c1, rud, rossi, verdi});
+    const QString folder = root.filePath("calendari");
+    const QString rossiFile = QDir(folder).filePath(QString("Rossi_Anna_%1.ics").arg(rossi));
+    auto events = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("BEGIN:VEVENT")) : -1;
+    };
+
+    // Refused dates and a cancelled folder write nothing.
+    date("mke_data_dal", "01/05/2025");
+    w<QPushButton>("btn_calendari")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Le date, se presenti, devono esserci entrambe"});
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Folder).isEmpty());
+    date("mke_data_al", "31/05/2025");
+    dialogs.clear();
+    dialogs.answerCancel();
+    w<QPushButton>("btn_calendari")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Folder).size(), 1);
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // The trainer of the filter alone, then every trainer.
+    pick("SMDBGrid2", dm->t_doc, rossi);
+    dialogs.clear();
+    dialogs.answer(folder);
+    w<QPushButton>("btn_calendari")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
+              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(rossiFile).fileName()});
+    EXPECT_EQ(events(rossiFile), 1);
+
+    w<QToolButton>("SpeedButton1")->click();
+    dialogs.clear();
+    dialogs.answer(folder);
+    w<QPushButton>("btn_calendari")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
+              QStringList{"Calendari formatori scritti: 2 file nella cartella\r" + QDir::toNativeSeparators(folder)});
+    EXPECT_EQ(events(QDir(folder).filePath(QString("Verdi_Anna_%1.ics").arg(verdi))), 1); // the tutor's lesson
+}
+
 class StampePrintTest : public StampePageTest {
 protected:
     void SetUp() override

@@ -117,6 +117,7 @@ QWidget *StampePage::buildPrintButtons()
                                     QStringLiteral("Riepilogo generico ore di utilizzo Strutture"), panel);
     btn_riep_strutture_det = pushButton(QStringLiteral("btn_riep_strutture_det"),
                                         QStringLiteral("Riepilogo dettagliato ore di utilizzo Strutture"), panel);
+    btn_calendari = pushButton(QStringLiteral("btn_calendari"), QStringLiteral("Calendari formatori"), panel);
     btn_chiudi = pushButton(QStringLiteral("AdvGlowButton2"), QStringLiteral("Chiudi"), panel);
     auto *layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -126,11 +127,13 @@ QWidget *StampePage::buildPrintButtons()
     layout->addWidget(btn_chiudi, 1, 1);
     layout->addWidget(btn_riep_strutture, 2, 0);
     layout->addWidget(btn_riep_strutture_det, 2, 1);
+    layout->addWidget(btn_calendari, 3, 0);
     connect(btn_stampa_a4, &QPushButton::clicked, this, &StampePage::btn_stampa_a4Click);
     connect(btn_stampa_a3, &QPushButton::clicked, this, &StampePage::btn_stampa_a3Click);
     connect(btn_stampa_docenti, &QPushButton::clicked, this, &StampePage::btn_stampa_docentiClick);
     connect(btn_riep_strutture, &QPushButton::clicked, this, &StampePage::btn_riep_struttureClick);
     connect(btn_riep_strutture_det, &QPushButton::clicked, this, &StampePage::btn_riep_strutture_detClick);
+    connect(btn_calendari, &QPushButton::clicked, this, &StampePage::btn_calendariClick);
     connect(btn_chiudi, &QPushButton::clicked, this, &StampePage::chiudi);
     return panel;
 }

@@ -73,6 +73,12 @@ public:
     void btn_riep_struttureClick();
     void btn_riep_strutture_detClick();
 
+    // --- the trainers' calendar files ---
+    // "Calendari formatori": one iCalendar file per trainer (or for the
+    // trainer of the filter) with the lessons of the period, in a folder
+    // the user chooses.
+    void btn_calendariClick();
+
 signals:
     void chiudi();
 
@@ -108,6 +114,8 @@ private:
     QRadioButton *rdb_doc_si, *rdb_doc_no, *rdb_ente, *rdb_age, *rdb_week_si, *rdb_week_no;
     QPushButton *btn_loghi, *btn_chiudi;
     QPushButton *btn_stampa_a4, *btn_stampa_a3, *btn_stampa_docenti, *btn_riep_strutture, *btn_riep_strutture_det;
+    QPushButton *btn_calendari;
+    QString m_cartellaCalendari; // the folder chosen last
 
     QTabWidget *pgc_sta;
     QWidget *p_cor_sta, *p_doc_sta, *p_str_sta, *p_note_sta;

@@ -1,0 +1,74 @@
+// The page "Stampe": the trainers' calendar files, for the period of the
+// filters and for every trainer or the one the filter names.
+
+#include "StampePage.h"
+
+#include "BusyIndicator.h"
+#include "CalendarExport.h"
+#include "DateText.h"
+#include "DialogService.h"
+#include "FbError.h"
+#include "MaskedDateEdit.h"
+#include "ProgramPaths.h"
+#include "Tdm.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace {
+
+// At most so many of the lessons left out are named in the message.
+constexpr int kSkippedShown = 10;
+
+QString outcomeMessage(const timetable::CalendarOutcome &outcome, const QString &folder)
+{
+    QString text = QStringLiteral("Calendari formatori scritti: %1 file nella cartella\r%2")
+                       .arg(outcome.files.size())
+                       .arg(QDir::toNativeSeparators(folder));
+    if (!outcome.skipped.isEmpty()) {
+        text += QStringLiteral("\r\rLezioni non esportate perché l'orario dell'ora non è leggibile: %1\r")
+                    .arg(outcome.skipped.size());
+        text += outcome.skipped.mid(0, kSkippedShown).join(QStringLiteral("\r"));
+        if (outcome.skipped.size() > kSkippedShown)
+            text += QStringLiteral("\r...");
+    }
+    return text;
+}
+
+} // namespace
+
+void StampePage::btn_calendariClick()
+{
+    // Dates refused: nothing is written.
+    if (!avviaFiltri())
+        return;
+    if (m_cartellaCalendari.isEmpty()) {
+        // Made beforehand, so the dialog can take it as it opens.
+        m_cartellaCalendari = quadrivoPath(QStringLiteral("Calendari"));
+        QDir().mkpath(m_cartellaCalendari);
+    }
+    const std::optional<QString> folder =
+        dialogs().folderName(QStringLiteral("Cartella dei calendari dei formatori"), m_cartellaCalendari);
+    if (!folder)
+        return;
+    m_cartellaCalendari = *folder;
+
+    timetable::CalendarRequest request;
+    request.folder = *folder;
+    request.dal = parseDate(mke_data_dal->text());
+    request.al = parseDate(mke_data_al->text());
+    request.trainer = idDi(lbl_id_doc_sta);
+    timetable::CalendarOutcome outcome;
+    try {
+        BusyIndicator busy;
+        outcome = timetable::exportCalendars(*dm, request);
+    } catch (const fb::Error &e) {
+        dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
+        return;
+    }
+    if (!outcome.error.isEmpty()) {
+        dm->messaggio(outcome.error);
+        return;
+    }
+    dm->messaggio(outcomeMessage(outcome, *folder));
+}
