@@ -22,3 +22,8 @@ fb::Rows ReadSnapshot::select(const QString &sql, const QVariantList &params)
 {
     return fb::execute(m_tr, sql, params).rows;
 }
+
+void ReadSnapshot::forEachRow(const QString &sql, const QVariantList &params, const fb::RowSink &take)
+{
+    fb::forEachRow(m_tr, sql, params, take);
+}

@@ -1,10 +1,9 @@
 #include "FactsLoading.h"
 
 #include "DateText.h"
-#include "Execute.h"
+#include "ReadSnapshot.h"
 #include "SlotColumns.h"
 #include "Tdm.h"
-#include "Transaction.h"
 
 #include <QStringList>
 
@@ -43,9 +42,9 @@ SlotMask closedSlots(const QVariantList &row, int first)
     return closed;
 }
 
-void loadHolidays(fb::Transaction &tr, PlanningFacts &facts)
+void loadHolidays(ReadSnapshot &snapshot, PlanningFacts &facts)
 {
-    fb::forEachRow(tr, QStringLiteral("select ggfest, mmfest, descr_fest from f10festivi order by id"), {},
+    snapshot.forEachRow(QStringLiteral("select ggfest, mmfest, descr_fest from f10festivi order by id"), {},
                    [&](const QVariantList &row) {
                        bool dayOk = false;
                        bool monthOk = false;
@@ -59,11 +58,10 @@ void loadHolidays(fb::Transaction &tr, PlanningFacts &facts)
 // Rows of f09stato_doc / f03occ_stru: id, owner, date, weekday, h1…h12.
 // Rows without an owner, or with neither a date nor a weekday, close nothing.
 template <typename Add>
-void loadCalendar(fb::Transaction &tr, const QString &table, const QString &ownerColumn, const QString &dateColumn,
+void loadCalendar(ReadSnapshot &snapshot, const QString &table, const QString &ownerColumn, const QString &dateColumn,
                   Add add)
 {
-    fb::forEachRow(tr,
-                   QStringLiteral("select id, %1, %2, giorno, %3 from %4 where %1 is not null")
+    snapshot.forEachRow(QStringLiteral("select id, %1, %2, giorno, %3 from %4 where %1 is not null")
                        .arg(ownerColumn, dateColumn, slotFlagColumns(), table),
                    {}, [&](const QVariantList &row) {
                        CalendarRow calendar;
@@ -79,10 +77,9 @@ void loadCalendar(fb::Transaction &tr, const QString &table, const QString &owne
                    });
 }
 
-void loadLimits(fb::Transaction &tr, PlanningFacts &facts)
+void loadLimits(ReadSnapshot &snapshot, PlanningFacts &facts)
 {
-    fb::forEachRow(tr,
-                   QStringLiteral("select id, id_cor, id_mat, giorno, %1 from f18limiti_mat "
+    snapshot.forEachRow(QStringLiteral("select id, id_cor, id_mat, giorno, %1 from f18limiti_mat "
                                   "where id_cor is not null and id_mat is not null and giorno is not null")
                        .arg(slotFlagColumns()),
                    {}, [&](const QVariantList &row) {
@@ -97,25 +94,28 @@ void loadLimits(fb::Transaction &tr, PlanningFacts &facts)
 }
 
 // The columns read for each slot of a saved day, in this order.
-const QStringList &savedSlotSuffixes()
+// The columns read of each slot: the ids, then (when asked) the texts.
+QStringList savedSlotSuffixes(bool texts)
 {
-    static const QStringList suffixes{
+    QStringList suffixes{
         QStringLiteral("id_rud"), QStringLiteral("id_mat"), QStringLiteral("id_doc"),
         QStringLiteral("id_str"), QStringLiteral("id_tut"), QStringLiteral("id_codoc"),
-        QStringLiteral("de_rud"), QStringLiteral("de_mat"), QStringLiteral("de_doc"),
-        QStringLiteral("de_str"), QStringLiteral("de_tut"), QStringLiteral("de_codoc"),
     };
+    if (texts)
+        suffixes << QStringLiteral("de_rud") << QStringLiteral("de_mat") << QStringLiteral("de_doc")
+                 << QStringLiteral("de_str") << QStringLiteral("de_tut") << QStringLiteral("de_codoc");
     return suffixes;
 }
 
 constexpr int kDayColumns = 6; // id, data, giorno, id_cor, sigla_cso, attivo
 
-void loadSavedSlots(fb::Transaction &tr, const FactsScope &scope, PlanningFacts &facts)
+void loadSavedSlots(ReadSnapshot &snapshot, const FactsScope &scope, PlanningFacts &facts)
 {
+    const QStringList suffixes = savedSlotSuffixes(scope.texts);
     QStringList columns{QStringLiteral("o.id"), QStringLiteral("o.data"), QStringLiteral("o.giorno"),
                         QStringLiteral("o.id_cor"), QStringLiteral("c.sigla_cso"), QStringLiteral("c.attivo")};
     for (int n = 1; n <= kSlotCount; ++n)
-        for (const QString &suffix : savedSlotSuffixes())
+        for (const QString &suffix : suffixes)
             columns << QStringLiteral("o.") + slotColumn(n, suffix);
     QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", "))
         + QStringLiteral(" from f20orario o LEFT JOIN f12corsi c ON o.id_cor=c.id where o.data is not null");
@@ -129,8 +129,8 @@ void loadSavedSlots(fb::Transaction &tr, const FactsScope &scope, PlanningFacts 
         params << scope.to;
     }
 
-    const int perSlot = int(savedSlotSuffixes().size());
-    fb::forEachRow(tr, sql, params, [&](const QVariantList &row) {
+    const int perSlot = int(suffixes.size());
+    snapshot.forEachRow(sql, params, [&](const QVariantList &row) {
         SavedSlot day;
         day.dayId = row.at(0).toLongLong();
         day.date = row.at(1).toDate();
@@ -156,57 +156,40 @@ void loadSavedSlots(fb::Transaction &tr, const FactsScope &scope, PlanningFacts 
             slot.coTeacherId = idOf(row.at(at + 5));
             if (!slot.distributionId && !slot.teacherId && !slot.roomId && !slot.tutorId && !slot.coTeacherId)
                 continue;
-            slot.unitText = row.at(at + 6).toString();
-            slot.subjectCode = row.at(at + 7).toString();
-            slot.teacherName = row.at(at + 8).toString();
-            slot.roomCode = row.at(at + 9).toString();
-            slot.tutorName = row.at(at + 10).toString();
-            slot.coTeacherName = row.at(at + 11).toString();
+            if (scope.texts) {
+                slot.unitText = row.at(at + 6).toString();
+                slot.subjectCode = row.at(at + 7).toString();
+                slot.teacherName = row.at(at + 8).toString();
+                slot.roomCode = row.at(at + 9).toString();
+                slot.tutorName = row.at(at + 10).toString();
+                slot.coTeacherName = row.at(at + 11).toString();
+            }
             facts.addSavedSlot(slot);
         }
     });
 }
 
-// A read-only snapshot of its own, ended whatever happens.
-class Snapshot {
-public:
-    explicit Snapshot(Tdm &dm) : tr_(dm.db, fb::Access::ReadOnlySnapshot) { tr_.start(); }
-    ~Snapshot()
-    {
-        try {
-            tr_.commit();
-        } catch (...) {
-        }
-    }
-    fb::Transaction &transaction() { return tr_; }
-
-private:
-    fb::Transaction tr_;
-};
-
 } // namespace
 
 PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope)
 {
-    Snapshot snapshot(dm);
-    fb::Transaction &tr = snapshot.transaction();
+    ReadSnapshot snapshot(dm);
     PlanningFacts facts;
-    loadHolidays(tr, facts);
-    loadCalendar(tr, QStringLiteral("f09stato_doc"), QStringLiteral("id_doc"), QStringLiteral("data_doc"),
+    loadHolidays(snapshot, facts);
+    loadCalendar(snapshot, QStringLiteral("f09stato_doc"), QStringLiteral("id_doc"), QStringLiteral("data_doc"),
                  [&](const CalendarRow &row) { facts.addTrainerCalendar(row); });
-    loadCalendar(tr, QStringLiteral("f03occ_stru"), QStringLiteral("id_lab"), QStringLiteral("data"),
+    loadCalendar(snapshot, QStringLiteral("f03occ_stru"), QStringLiteral("id_lab"), QStringLiteral("data"),
                  [&](const CalendarRow &row) { facts.addRoomCalendar(row); });
-    loadLimits(tr, facts);
-    loadSavedSlots(tr, scope, facts);
+    loadLimits(snapshot, facts);
+    loadSavedSlots(snapshot, scope, facts);
     return facts;
 }
 
 QList<DistributionFacts> loadDistributions(Tdm &dm, qint64 courseId)
 {
-    Snapshot snapshot(dm);
+    ReadSnapshot snapshot(dm);
     QList<DistributionFacts> result;
-    fb::forEachRow(
-        snapshot.transaction(),
+    snapshot.forEachRow(
         QStringLiteral("select r.id, m.id_cor, m.id, m.id_mat, r.id_doc, u.n_ud, m.sigla_mod, s.sigla_mat, "
                        "d.cogn_doc||' '||d.nome_doc, r.dal, r.al, r.hprev, r.hassegn "
                        "from f16moduli m "

@@ -16,6 +16,10 @@ namespace timetable::rules {
 struct FactsScope {
     QDate from;
     QDate to;
+    // Whether the texts stored in the slots (unit, subject, names, room
+    // code) are read too: lists shown to people need them, counting does
+    // not, and they are most of what a year of days weighs.
+    bool texts = true;
 };
 
 PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope);

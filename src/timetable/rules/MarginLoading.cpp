@@ -55,6 +55,7 @@ FactsScope marginScope(const MarginCourse &course, const QList<DistributionFacts
 {
     const QDate next = nextPossibleDate(course, today);
     FactsScope scope;
+    scope.texts = false; // the margin counts slots, it shows no lesson
     for (const DistributionFacts &d : distributions) {
         if (!needsCounting(d) || d.al < std::max(next, d.dal))
             continue;
