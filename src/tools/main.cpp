@@ -3,12 +3,15 @@
 #include "AdminCommands.h"
 #include "Connector.h"
 #include "DatabaseArchiveCommands.h"
+#include "StampaCommand.h"
 #include "backup_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -27,15 +30,21 @@ void usage(QTextStream &s)
          "  restore-db ARCHIVIO CONNESSIONE\n"
          "                            sostituisce il database con quello dell'archivio\n"
          "  list ARCHIVIO             titolo, totale e file di un archivio\n";
+    stampaUsage(s);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The prints need fonts, hence a QGuiApplication, and no display.
+    const bool stampa = isStampaCommand(argc, argv);
+    if (stampa)
+        prepareHeadlessPlatform();
+    const std::unique_ptr<QCoreApplication> app =
+        stampa ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     fb::prepareEmbeddedLockFolder();
-    QStringList args = app.arguments().mid(1);
+    QStringList args = app->arguments().mid(1);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         usage(err);
@@ -49,6 +58,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("restore"), adminRestore},
         {QStringLiteral("restore-db"), adminRestoreDb},
         {QStringLiteral("list"), adminList},
+        {QStringLiteral("stampa"), adminStampa},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);
