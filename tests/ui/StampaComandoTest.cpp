@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override { reports::setPreviewPresenter(previous); }
 
+public: // the cases' lambdas choose through a reference to the fixture
     template <typename W = QWidget>
     W *w(const QString &name) const
     {
@@ -102,33 +103,37 @@ TEST_F(StampaComandoTest, EachKindPrintsTheTextOfThePreviewForTheSameFilters)
          },
          "btn_stampa_docenti", {"S"}, {"docenti", "--corso", "C1", "--aula", "A1"}},
     };
+    // The previews first: the tool attaches the database file on its own.
+    std::vector<std::pair<QStringList, QString>> expected;
     MenuEntries::Stampe1Click();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         w<QPushButton>("btn_pul_filtri")->click();
-        w<QRadioButton>("rdb_doc_no")->setChecked(true);
         w<QRadioButton>("rdb_week_si")->setChecked(true);
         c.chooseOnThePage(*this);
-        w<QRadioButton>("rdb_doc_si")->setChecked(c.command.contains("--solo-formatore"));
-        w<QRadioButton>("rdb_doc_no")->setChecked(!c.command.contains("--solo-formatore"));
+        w<QRadioButton>(c.command.contains("--solo-formatore") ? "rdb_doc_si" : "rdb_doc_no")->setChecked(true);
         dialogs.clear();
         for (const QString &a : c.answers)
             dialogs.answer(a);
         w<QPushButton>(c.button)->click();
-        const QString preview = guiText();
-        ASSERT_FALSE(preview.trimmed().isEmpty());
-        EXPECT_EQ(commandText(c.command), preview);
+        expected.emplace_back(c.command, guiText());
     }
-
     MenuEntries::StampaRiepilogoGenerale1Click();
     ASSERT_TRUE(dm->t_cor.locate("id", dati.c1));
     w<DatasetGrid>("dbg_cor")->clickRow(dm->t_cor.currentRow());
     dialogs.clear();
     dialogs.answer("S");
     w<QPushButton>("btn_stampa_riepilogo")->click();
-    const QString summary = guiText();
-    ASSERT_TRUE(summary.contains("RIEPILOGO")) << summary.toStdString();
-    EXPECT_EQ(commandText({"riepilogo", "--corso", "C1"}), summary);
+    expected.emplace_back(QStringList{"riepilogo", "--corso", "C1"}, guiText());
+    EXPECT_TRUE(expected.back().second.contains("RIEPILOGO")) << expected.back().second.toStdString();
+
+    dm->disconnect();
+    for (const auto &[command, preview] : expected) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        ASSERT_FALSE(preview.trimmed().isEmpty());
+        EXPECT_EQ(commandText(command).toStdString(), preview.toStdString());
+    }
+    connectModule(*dm, dbPath);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>

@@ -8,8 +8,8 @@
 #include "ListPrint.h"
 #include "MaskedDateEdit.h"
 #include "OrarioPrint.h"
-#include "SceltaStampa.h"
 #include "PrintProgress.h"
+#include "SceltaStampa.h"
 #include "Tdm.h"
 
 #include <QLabel>
