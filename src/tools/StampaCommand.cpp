@@ -1,7 +1,6 @@
 #include "StampaCommand.h"
 
 #include "AppSettings.h"
-#include "DateText.h"
 #include "FbError.h"
 #include "ListCopy.h"
 #include "LogoFile.h"
@@ -9,54 +8,16 @@
 #include "ReportExport.h"
 #include "ReportLayout.h"
 #include "SceltaStampa.h"
+#include "StampaOptions.h"
 #include "Tdm.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
-#include <map>
-#include <set>
 
 using timetable::SceltaStampa;
 
 namespace {
-
-enum class Kind { Orario, Docenti, Riepilogo };
-
-const std::map<QString, Kind> kKinds = {
-    {QStringLiteral("orario"), Kind::Orario},
-    {QStringLiteral("docenti"), Kind::Docenti},
-    {QStringLiteral("riepilogo"), Kind::Riepilogo},
-};
-
-// Options that take a value, and plain switches; what each kind accepts.
-const std::set<QString> kValued = {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota", "--ordine"};
-const std::set<QString> kSwitches = {"--a3", "--settimana", "--solo-formatore", "--pagina-per-corso"};
-const std::map<Kind, std::set<QString>> kAccepted = {
-    {Kind::Orario,
-     {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota", "--ordine", "--a3", "--settimana",
-      "--solo-formatore", "--pagina-per-corso"}},
-    {Kind::Docenti, {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota"}},
-    {Kind::Riepilogo, {"--corso"}},
-};
-
-// A refusal: the message for stderr and the exit code.
-struct Failure {
-    QString message;
-    int code = 1;
-};
-
-struct Request {
-    Kind kind = Kind::Orario;
-    QString database, file;
-    std::map<QString, QString> options; // a switch holds an empty text
-    bool has(const char *option) const { return options.count(QLatin1String(option)) > 0; }
-    QString value(const char *option) const
-    {
-        const auto found = options.find(QLatin1String(option));
-        return found == options.end() ? QString() : found->second;
-    }
-};
 
 QTextStream &err()
 {
@@ -64,82 +25,13 @@ QTextStream &err()
     return s;
 }
 
-Failure usageFailure(const QString &why)
-{
-    QString text;
-    QTextStream s(&text);
-    s << why << "\nUso: quadrivo-admin\n";
-    stampaUsage(s);
-    return {text, 2};
-}
-
-std::optional<Failure> parse(const QStringList &args, Request &request)
-{
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            positional << arg;
-            continue;
-        }
-        if (!kValued.count(arg) && !kSwitches.count(arg))
-            return usageFailure(QStringLiteral("Opzione sconosciuta: ") + arg);
-        QString value;
-        if (kValued.count(arg)) {
-            if (i + 1 >= args.size())
-                return usageFailure(QStringLiteral("Manca il valore dell'opzione ") + arg);
-            value = args[++i];
-        }
-        request.options[arg] = value;
-    }
-    if (positional.size() != 3 || !kKinds.count(positional[0]))
-        return usageFailure(QStringLiteral("Indicare il tipo di stampa, la connessione e il file PDF."));
-    request.kind = kKinds.at(positional[0]);
-    request.database = positional[1];
-    request.file = positional[2];
-    for (const auto &[option, value] : request.options)
-        if (!kAccepted.at(request.kind).count(option))
-            return usageFailure(QStringLiteral("Opzione non valida per la stampa %1: %2").arg(positional[0], option));
-    if (request.kind == Kind::Riepilogo && !request.has("--corso"))
-        return usageFailure(QStringLiteral("Il riepilogo richiede il corso (--corso CODICE)."));
-    const QString ordine = request.value("--ordine");
-    if (request.has("--ordine") && ordine != QLatin1String("data") && ordine != QLatin1String("corso"))
-        return usageFailure(QStringLiteral("Ordine non valido: %1 (data oppure corso)").arg(ordine));
-    return std::nullopt;
-}
-
-// A typed dd/mm/yyyy date; the empty mask when the option is absent.
-std::optional<Failure> date(const Request &request, const char *option, QString &text)
-{
-    text = kEmptyDate;
-    if (!request.has(option))
-        return std::nullopt;
-    const QString typed = request.value(option).trimmed();
-    if (!parseDate(typed).isValid())
-        return Failure{QStringLiteral("Data non valida per %1: \"%2\" (usare gg/mm/aaaa)")
-                           .arg(QLatin1String(option), request.value(option))};
-    text = typed;
-    return std::nullopt;
-}
-
-std::optional<Failure> checkDates(const Request &request, SceltaStampa &scelta)
-{
-    if (auto failure = date(request, "--dal", scelta.dal))
-        return failure;
-    if (auto failure = date(request, "--al", scelta.al))
-        return failure;
-    const QString rifiuto = timetable::rifiutoDate(scelta.dal, scelta.al);
-    if (!rifiuto.isEmpty())
-        return Failure{rifiuto};
-    return std::nullopt;
-}
-
 // The folder of the file must take a new file (written beside, then renamed).
-std::optional<Failure> checkFolder(const QString &file)
+std::optional<StampaFailure> checkFolder(const QString &file)
 {
     const QFileInfo folder(QFileInfo(file).absolutePath());
     if (!folder.isDir() || !folder.isWritable())
-        return Failure{QStringLiteral("Impossibile scrivere nella cartella %1").arg(QDir::toNativeSeparators(folder.filePath()))};
+        return StampaFailure{QStringLiteral("Impossibile scrivere nella cartella %1")
+                                 .arg(QDir::toNativeSeparators(folder.filePath()))};
     return std::nullopt;
 }
 
@@ -148,7 +40,7 @@ std::optional<Failure> checkFolder(const QString &file)
 struct Lookup {
     QString unknown, ambiguous; // messages with %1: the text given
 };
-std::optional<Failure> find(const fb::Rows &list, const std::function<bool(int)> &matches,
+std::optional<StampaFailure> find(const fb::Rows &list, const std::function<bool(int)> &matches,
                             timetable::FiltroScelto (*pick)(const fb::Rows &, int), const Lookup &lookup,
                             const QString &given, timetable::FiltroScelto &found)
 {
@@ -157,14 +49,14 @@ std::optional<Failure> find(const fb::Rows &list, const std::function<bool(int)>
         if (matches(r))
             rows << r;
     if (rows.size() != 1)
-        return Failure{(rows.isEmpty() ? lookup.unknown : lookup.ambiguous).arg(given)};
+        return StampaFailure{(rows.isEmpty() ? lookup.unknown : lookup.ambiguous).arg(given)};
     found = pick(list, rows.first());
     return std::nullopt;
 }
 
 // The course, trainer and room the options name, from the lists the page
 // picks them from.
-std::optional<Failure> findFilters(Tdm &module, const Request &request, SceltaStampa &scelta)
+std::optional<StampaFailure> findFilters(Tdm &module, const StampaRequest &request, SceltaStampa &scelta)
 {
     module.imposta_sql_comuni();
     if (request.has("--corso")) {
@@ -204,7 +96,7 @@ std::optional<Failure> findFilters(Tdm &module, const Request &request, SceltaSt
 
 // The headings and logos as the page shows them: the organisation's
 // heading, the stored secondary heading, the two saved logos.
-std::optional<Failure> headingsAndLogos(Tdm &module, SceltaStampa &scelta)
+std::optional<StampaFailure> headingsAndLogos(Tdm &module, SceltaStampa &scelta)
 {
     const timetable::Intestazioni intestazioni = timetable::leggiIntestazioni(module);
     scelta.intestazione = intestazioni.ente;
@@ -213,35 +105,35 @@ std::optional<Failure> headingsAndLogos(Tdm &module, SceltaStampa &scelta)
     QString error;
     if (!timetable::logoDaStampare(1, loghi.logo1, scelta.logo1, error)
         || !timetable::logoDaStampare(2, loghi.logo2, scelta.logo2, error))
-        return Failure{QString(error).replace(QLatin1Char('\r'), QLatin1Char('\n'))};
+        return StampaFailure{QString(error).replace(QLatin1Char('\r'), QLatin1Char('\n'))};
     return std::nullopt;
 }
 
-std::optional<Failure> build(Tdm &module, const Request &request, SceltaStampa &scelta,
+std::optional<StampaFailure> build(Tdm &module, const StampaRequest &request, SceltaStampa &scelta,
                              std::optional<reports::Report> &report)
 {
     if (auto failure = findFilters(module, request, scelta))
         return failure;
     if (auto failure = headingsAndLogos(module, scelta))
         return failure;
-    if (request.kind == Kind::Riepilogo) {
+    if (request.kind == StampaKind::Riepilogo) {
         timetable::RiepilogoSettings settings;
         settings.heading = scelta.intestazione;
         settings.secondaryHeading = scelta.testata2;
         report = timetable::stampaRiepilogoCorso(module, *scelta.corso.id, settings);
         if (!report)
-            return Failure{timetable::kNessunDatoRiepilogo};
+            return StampaFailure{timetable::kNessunDatoRiepilogo};
         return std::nullopt;
     }
-    if (request.kind == Kind::Docenti) {
+    if (request.kind == StampaKind::Docenti) {
         const QString rifiuto = timetable::rifiutoLezioni(scelta);
         if (!rifiuto.isEmpty())
-            return Failure{rifiuto};
+            return StampaFailure{rifiuto};
     }
     const fb::Rows days = timetable::giorniDaStampare(module, scelta);
     if (days.isEmpty())
-        return Failure{QStringLiteral("Nessun giorno da stampare con i filtri indicati.")};
-    if (request.kind == Kind::Docenti) {
+        return StampaFailure{QStringLiteral("Nessun giorno da stampare con i filtri indicati.")};
+    if (request.kind == StampaKind::Docenti) {
         report = timetable::stampaLezioni(module, days, scelta);
         return std::nullopt;
     }
@@ -253,19 +145,13 @@ std::optional<Failure> build(Tdm &module, const Request &request, SceltaStampa &
     return std::nullopt;
 }
 
-std::optional<Failure> run(const QStringList &args)
+std::optional<StampaFailure> run(const QStringList &args)
 {
-    Request request;
-    if (auto failure = parse(args, request))
+    StampaRequest request;
+    if (auto failure = parseStampa(args, request))
         return failure;
     SceltaStampa scelta;
-    scelta.nota = request.value("--nota");
-    scelta.ordine = request.value("--ordine") == QLatin1String("corso") ? timetable::kOrdineCorso
-                                                                         : timetable::kOrdineData;
-    scelta.soloFormatore = request.has("--solo-formatore");
-    scelta.paginaSettimana = request.has("--settimana");
-    scelta.paginaPerCorso = request.has("--pagina-per-corso");
-    if (auto failure = checkDates(request, scelta))
+    if (auto failure = sceltaDaOpzioni(request, scelta))
         return failure;
     if (auto failure = checkFolder(request.file))
         return failure;
@@ -277,19 +163,19 @@ std::optional<Failure> run(const QStringList &args)
     try {
         module.connect();
     } catch (const fb::Error &e) {
-        return Failure{QStringLiteral("Connessione al database fallita:\n") + e.text()};
+        return StampaFailure{QStringLiteral("Connessione al database fallita:\n") + e.text()};
     }
     std::optional<reports::Report> report;
     try {
         if (auto failure = build(module, request, scelta, report))
             return failure;
     } catch (const fb::Error &e) {
-        return Failure{QStringLiteral("Operazione non effettuabile!\n") + e.text()};
+        return StampaFailure{QStringLiteral("Operazione non effettuabile!\n") + e.text()};
     }
     const reports::PagedReport pages = reports::layoutReport(*report);
     QString error;
     if (!reports::writePdfFile(pages, request.file, &error))
-        return Failure{error};
+        return StampaFailure{error};
     QTextStream(stdout) << "Stampa scritta: " << request.file << " (pagine: " << pages.pageCount() << ")\n";
     return std::nullopt;
 }
@@ -307,19 +193,9 @@ void prepareHeadlessPlatform()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-void stampaUsage(QTextStream &s)
-{
-    s << "  stampa orario|docenti|riepilogo CONNESSIONE FILE.pdf [OPZIONI]\n"
-         "                            scrive in PDF le stampe della pagina \"Stampe\" (senza schermo):\n"
-         "         --dal GG/MM/AAAA --al GG/MM/AAAA  il periodo (entrambe le date o nessuna)\n"
-         "         --corso CODICE --formatore ID --aula CODICE  i filtri (riepilogo: solo --corso, obbligatorio)\n"
-         "         --nota TESTO       la nota a piè di pagina (orario, docenti)\n"
-         "         --a3 --settimana --solo-formatore --ordine data|corso --pagina-per-corso  (orario)\n";
-}
-
 int adminStampa(const QStringList &args)
 {
-    const std::optional<Failure> failure = run(args);
+    const std::optional<StampaFailure> failure = run(args);
     if (!failure)
         return 0;
     err() << failure->message;

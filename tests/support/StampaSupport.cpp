@@ -27,11 +27,15 @@ QList<QPair<QString, QVariant>> lezione(int slot, const QString &ora, qint64 mat
 {
     const QString h = QStringLiteral("h%1_").arg(slot);
     const auto id = [](qint64 v) { return v ? QVariant(v) : QVariant(QMetaType::fromType<qint64>()); };
-    const auto text = [](const char *t) { return *t ? QVariant(QString::fromUtf8(t)) : QVariant(QMetaType::fromType<QString>()); };
-    return {{h + "ora", ora},           {h + "id_mat", id(mat)},   {h + "de_mat", text("INF")},
-            {h + "id_rud", id(rud)},    {h + "de_rud", text("1")}, {h + "id_doc", id(doc)},
-            {h + "de_doc", text("Rossi Anna")}, {h + "id_str", id(aula)}, {h + "de_str", text("A1")},
-            {h + "id_tut", id(tut)},    {h + "de_tut", text(tut ? "Verdi Anna" : "")}};
+    const auto text = [](const char *t) {
+        return *t ? QVariant(QString::fromUtf8(t)) : QVariant(QMetaType::fromType<QString>());
+    };
+    return {{h + "ora", ora},
+            {h + "id_mat", id(mat)}, {h + "de_mat", text("INF")},
+            {h + "id_rud", id(rud)}, {h + "de_rud", text("1")},
+            {h + "id_doc", id(doc)}, {h + "de_doc", text("Rossi Anna")},
+            {h + "id_str", id(aula)}, {h + "de_str", text("A1")},
+            {h + "id_tut", id(tut)}, {h + "de_tut", text(tut ? "Verdi Anna" : "")}};
 }
 
 } // namespace
