@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <functional>
 
 using timetable::SceltaStampa;
 
@@ -35,61 +34,39 @@ std::optional<StampaFailure> checkFolder(const QString &file)
     return std::nullopt;
 }
 
-// The one row of a list the user's text names: unknown names none of
-// them, ambiguous more than one.
-struct Lookup {
-    QString unknown, ambiguous; // messages with %1: the text given
-};
-std::optional<StampaFailure> find(const fb::Rows &list, const std::function<bool(int)> &matches,
-                            timetable::FiltroScelto (*pick)(const fb::Rows &, int), const Lookup &lookup,
-                            const QString &given, timetable::FiltroScelto &found)
-{
-    QList<int> rows;
-    for (int r = 0; r < list.rowCount(); ++r)
-        if (matches(r))
-            rows << r;
-    if (rows.size() != 1)
-        return StampaFailure{(rows.isEmpty() ? lookup.unknown : lookup.ambiguous).arg(given)};
-    found = pick(list, rows.first());
-    return std::nullopt;
-}
-
-// The course, trainer and room the options name, from the lists the page
-// picks them from.
+// The course, trainer and room the options name: the one row of the
+// list the page picks them from whose column holds the text given.
 std::optional<StampaFailure> findFilters(Tdm &module, const StampaRequest &request, SceltaStampa &scelta)
 {
     module.imposta_sql_comuni();
-    if (request.has("--corso")) {
-        const fb::Rows corsi = timetable::readList(module, QStringLiteral("t_cor"), module.sql.sql_cor2);
-        const QString code = request.value("--corso").trimmed();
-        const auto matches = [&](int r) { return corsi.value(r, QStringLiteral("Sigla_Corso")).toString() == code; };
-        if (auto failure = find(corsi, matches, timetable::corsoScelto,
-                                {QStringLiteral("Corso sconosciuto: %1"),
-                                 QStringLiteral("Il codice %1 è di più corsi: impossibile scegliere")},
-                                code, scelta.corso))
-            return failure;
-    }
-    if (request.has("--formatore")) {
-        const QString given = request.value("--formatore").trimmed();
-        bool ok = false;
-        const qint64 id = given.toLongLong(&ok);
-        const fb::Rows docenti = ok ? timetable::readList(module, QStringLiteral("t_doc"), module.sql.sql_doc)
-                                    : fb::Rows();
-        const auto matches = [&](int r) { return docenti.value(r, QStringLiteral("id")).toLongLong() == id; };
-        if (auto failure = find(docenti, matches, timetable::formatoreScelto,
-                                {QStringLiteral("Formatore sconosciuto: %1 (indicare il suo id)"), QString()}, given,
-                                scelta.formatore))
-            return failure;
-    }
-    if (request.has("--aula")) {
-        const fb::Rows strutture = timetable::readList(module, QStringLiteral("t_str"), module.sql.sql_str);
-        const QString code = request.value("--aula").trimmed();
-        const auto matches = [&](int r) { return strutture.value(r, QStringLiteral("Sigla")).toString() == code; };
-        if (auto failure = find(strutture, matches, timetable::strutturaScelta,
-                                {QStringLiteral("Aula sconosciuta: %1"),
-                                 QStringLiteral("Il codice %1 è di più aule: impossibile scegliere")},
-                                code, scelta.struttura))
-            return failure;
+    const struct {
+        const char *option;
+        QString list, sql, column;
+        timetable::FiltroScelto (*pick)(const fb::Rows &, int);
+        QString unknown, ambiguous; // %1: the text given
+        timetable::FiltroScelto SceltaStampa::*chosen;
+    } filters[] = {
+        {"--corso", QStringLiteral("t_cor"), module.sql.sql_cor2, QStringLiteral("Sigla_Corso"),
+         timetable::corsoScelto, QStringLiteral("Corso sconosciuto: %1"),
+         QStringLiteral("Il codice %1 è di più corsi: impossibile scegliere"), &SceltaStampa::corso},
+        {"--formatore", QStringLiteral("t_doc"), module.sql.sql_doc, QStringLiteral("id"), timetable::formatoreScelto,
+         QStringLiteral("Formatore sconosciuto: %1 (indicare il suo id)"), QString(), &SceltaStampa::formatore},
+        {"--aula", QStringLiteral("t_str"), module.sql.sql_str, QStringLiteral("Sigla"), timetable::strutturaScelta,
+         QStringLiteral("Aula sconosciuta: %1"), QStringLiteral("Il codice %1 è di più aule: impossibile scegliere"),
+         &SceltaStampa::struttura},
+    };
+    for (const auto &filter : filters) {
+        if (!request.has(filter.option))
+            continue;
+        const QString given = request.value(filter.option).trimmed();
+        const fb::Rows rows = timetable::readList(module, filter.list, filter.sql);
+        QList<int> matching;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.value(r, filter.column).toString() == given)
+                matching << r;
+        if (matching.size() != 1)
+            return StampaFailure{(matching.isEmpty() ? filter.unknown : filter.ambiguous).arg(given)};
+        scelta.*filter.chosen = filter.pick(rows, matching.first());
     }
     return std::nullopt;
 }

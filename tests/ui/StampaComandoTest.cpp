@@ -36,9 +36,7 @@ public: // the cases' lambdas choose through a reference to the fixture
     template <typename W = QWidget>
     W *w(const QString &name) const
     {
-        W *found = frm_orario->findChild<W *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return childNamed<W>(frm_orario, name);
     }
     void pick(const QString &grid, Dataset &list, qint64 id)
     {
