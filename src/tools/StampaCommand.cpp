@@ -72,12 +72,22 @@ std::optional<StampaFailure> findFilters(Tdm &module, const StampaRequest &reque
 }
 
 // The headings and logos as the page shows them: the organisation's
-// heading, the stored secondary heading, the two saved logos.
-std::optional<StampaFailure> headingsAndLogos(Tdm &module, SceltaStampa &scelta)
+// heading or the agency's asked for, the stored secondary heading, the
+// two saved logos.
+std::optional<StampaFailure> headingsAndLogos(Tdm &module, const StampaRequest &request, SceltaStampa &scelta)
 {
     const timetable::Intestazioni intestazioni = timetable::leggiIntestazioni(module);
     scelta.intestazione = intestazioni.ente;
     scelta.testata2 = intestazioni.testata2.value_or(QString());
+    if (request.has("--agenzia")) {
+        const QString given = request.value("--agenzia").trimmed();
+        bool ok = false;
+        const qint64 id = given.toLongLong(&ok);
+        const std::optional<QString> agenzia = ok ? timetable::intestazioneAgenzia(module, id) : std::nullopt;
+        if (!agenzia)
+            return StampaFailure{QStringLiteral("Agenzia sconosciuta: %1 (indicare il suo id)").arg(given)};
+        scelta.intestazione = *agenzia;
+    }
     const timetable::LogoPaths loghi = timetable::readLogoList().value_or(timetable::LogoPaths());
     QString error;
     if (!timetable::logoDaStampare(1, loghi.logo1, scelta.logo1, error)
@@ -91,7 +101,7 @@ std::optional<StampaFailure> build(Tdm &module, const StampaRequest &request, Sc
 {
     if (auto failure = findFilters(module, request, scelta))
         return failure;
-    if (auto failure = headingsAndLogos(module, scelta))
+    if (auto failure = headingsAndLogos(module, request, scelta))
         return failure;
     if (request.kind == StampaKind::Riepilogo) {
         timetable::RiepilogoSettings settings;

@@ -15,13 +15,14 @@ const std::map<QString, StampaKind> kKinds = {
 };
 
 // Options that take a value, and plain switches; what each kind accepts.
-const std::set<QString> kValued = {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota", "--ordine"};
+const std::set<QString> kValued = {"--dal",  "--al",   "--corso",  "--formatore",
+                                   "--aula", "--nota", "--ordine", "--agenzia"};
 const std::set<QString> kSwitches = {"--a3", "--settimana", "--solo-formatore", "--pagina-per-corso"};
 const std::map<StampaKind, std::set<QString>> kAccepted = {
     {StampaKind::Orario,
-     {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota", "--ordine", "--a3", "--settimana",
+     {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota", "--agenzia", "--ordine", "--a3", "--settimana",
       "--solo-formatore", "--pagina-per-corso"}},
-    {StampaKind::Docenti, {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota"}},
+    {StampaKind::Docenti, {"--dal", "--al", "--corso", "--formatore", "--aula", "--nota", "--agenzia"}},
     {StampaKind::Riepilogo, {"--corso"}},
 };
 
@@ -116,6 +117,7 @@ void stampaUsage(QTextStream &s)
          "         --dal GG/MM/AAAA --al GG/MM/AAAA  il periodo (entrambe le date o nessuna)\n"
          "         --corso CODICE --formatore ID --aula CODICE  i filtri (riepilogo: solo --corso, obbligatorio)\n"
          "         --nota TESTO       la nota a piè di pagina (orario, docenti)\n"
+         "         --agenzia ID       l'intestazione dell'agenzia invece di quella dell'ente (orario, docenti)\n"
          "         --a3 --settimana --solo-formatore --ordine data|corso --pagina-per-corso  (orario)\n";
 }
 

@@ -52,6 +52,10 @@ StampaDati scriviDatiDaStampare()
     dm->query.run(QStringLiteral("UPDATE f12corsi SET attivo='N' WHERE id=?"), {d.spento});
     dm->query.run(QStringLiteral("UPDATE f01ente SET denom='Ente di prova', testata2='Sede di Latina'"));
     dm->query.close();
+    d.agenzia = insert(*dm,
+                       QStringLiteral("INSERT INTO f06agenzie (denom, sigla, local, pr, indir, tel) "
+                                      "VALUES ('Agenzia Formare', 'AF', 'Latina', 'LT', 'Via Appia 2', '0773 1')"),
+                       {});
     const qint64 inf = materia(QStringLiteral("INF"));
     d.rossi = docente(QStringLiteral("Rossi"));
     d.verdi = formatore(QStringLiteral("Verdi"), QStringLiteral("Tutor"));

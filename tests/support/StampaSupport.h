@@ -10,12 +10,12 @@
 #include <QStringList>
 
 struct StampaDati {
-    qint64 c1 = 0, c2 = 0, vuoto = 0, spento = 0, rossi = 0, verdi = 0, aula = 0;
+    qint64 c1 = 0, c2 = 0, vuoto = 0, spento = 0, rossi = 0, verdi = 0, aula = 0, agenzia = 0;
 };
 
 // Writes the data through the global dm: C1 on 2, 4 and 10 March 2026
 // (slot 11 taught on the 4th), C2 on the 3rd, the ceased C0 on the 5th,
-// C3 without days.
+// C3 without days; an agency.
 StampaDati scriviDatiDaStampare();
 
 struct StampaRun {

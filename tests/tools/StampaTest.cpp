@@ -99,6 +99,7 @@ TEST_F(StampaTest, BadInputIsRefusedInItalianAndWritesNothing)
         {{"orario", dbPath, pdf, "--formatore", "Rossi"}, 1, "Formatore sconosciuto: Rossi"},
         {{"orario", dbPath, pdf, "--formatore", "999999"}, 1, "Formatore sconosciuto: 999999"},
         {{"orario", dbPath, pdf, "--aula", "Z9"}, 1, "Aula sconosciuta: Z9"},
+        {{"docenti", dbPath, pdf, "--agenzia", "999999"}, 1, "Agenzia sconosciuta: 999999"},
         {{"orario", dbPath, pdf, "--dal", "01/06/2026", "--al", "30/06/2026"}, 1,
          "Nessun giorno da stampare con i filtri indicati."},
         {{"docenti", dbPath, pdf, "--formatore", tutor}, 1, "Per tale stampa è possibile filtrare solo i Docenti!"},

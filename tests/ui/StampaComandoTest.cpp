@@ -94,12 +94,15 @@ TEST_F(StampaComandoTest, EachKindPrintsTheTextOfThePreviewForTheSameFilters)
          "btn_stampa_a3", {"S", "S"},
          {"orario", "--a3", "--formatore", rossi, "--solo-formatore", "--ordine", "corso", "--pagina-per-corso",
           "--nota", "Portare il libro"}},
-        {"lessons of a course in a room",
+        {"lessons of a course in a room, under the agency's heading",
          [](StampaComandoTest &t) {
              t.pick("SMDBGrid5", dm->t_cor, t.dati.c1);
              t.pick("SMDBGrid3", dm->t_str, t.dati.aula);
+             t.pick("SMDBGrid4", dm->t_age, t.dati.agenzia);
+             t.w<QRadioButton>("rdb_age")->click();
          },
-         "btn_stampa_docenti", {"S"}, {"docenti", "--corso", "C1", "--aula", "A1"}},
+         "btn_stampa_docenti", {"S"},
+         {"docenti", "--corso", "C1", "--aula", "A1", "--agenzia", QString::number(dati.agenzia)}},
     };
     // The previews first: the tool attaches the database file on its own.
     std::vector<std::pair<QStringList, QString>> expected;
@@ -108,6 +111,7 @@ TEST_F(StampaComandoTest, EachKindPrintsTheTextOfThePreviewForTheSameFilters)
         SCOPED_TRACE(c.name);
         w<QPushButton>("btn_pul_filtri")->click();
         w<QRadioButton>("rdb_week_si")->setChecked(true);
+        w<QRadioButton>("rdb_ente")->setChecked(true);
         c.chooseOnThePage(*this);
         w<QRadioButton>(c.command.contains("--solo-formatore") ? "rdb_doc_si" : "rdb_doc_no")->setChecked(true);
         dialogs.clear();
@@ -116,6 +120,7 @@ TEST_F(StampaComandoTest, EachKindPrintsTheTextOfThePreviewForTheSameFilters)
         w<QPushButton>(c.button)->click();
         expected.emplace_back(c.command, guiText());
     }
+    EXPECT_TRUE(expected.back().second.contains("Agenzia Formare")) << "the agency heads the lessons";
     MenuEntries::StampaRiepilogoGenerale1Click();
     ASSERT_TRUE(dm->t_cor.locate("id", dati.c1));
     w<DatasetGrid>("dbg_cor")->clickRow(dm->t_cor.currentRow());

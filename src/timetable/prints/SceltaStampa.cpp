@@ -58,6 +58,18 @@ Intestazioni leggiIntestazioni(Tdm &module)
     return headings;
 }
 
+std::optional<QString> intestazioneAgenzia(Tdm &module, qint64 id)
+{
+    const fb::Rows agenzia =
+        readList(module, QStringLiteral("t_age"),
+                 QStringLiteral("select denom AS Denominazione, sigla, local AS Localita, pr, indir AS Indirizzo, "
+                                "tel as Telefono, fax, email, sito from f06agenzie where id=?"),
+                 {id});
+    if (agenzia.isEmpty())
+        return std::nullopt;
+    return agencyHeading(agenzia, 0);
+}
+
 QString rifiutoDate(const QString &dal, const QString &al)
 {
     const bool conDal = !isEmptyDate(dal);

@@ -59,6 +59,9 @@ struct Intestazioni {
     std::optional<QString> testata2; // none stored
 };
 Intestazioni leggiIntestazioni(Tdm &module);
+// The heading of the agency with that id, as "dati agenzia" prints it;
+// nullopt when there is no such agency.
+std::optional<QString> intestazioneAgenzia(Tdm &module, qint64 id);
 
 // Why a period of two real dates (dd/mm/yyyy, or the empty mask) is
 // refused: one date without the other, or the end before the start;
