@@ -97,7 +97,7 @@ std::optional<StampaFailure> headingsAndLogos(Tdm &module, const StampaRequest &
 }
 
 std::optional<StampaFailure> build(Tdm &module, const StampaRequest &request, SceltaStampa &scelta,
-                             std::optional<reports::Report> &report)
+                                   std::optional<reports::Report> &report)
 {
     if (auto failure = findFilters(module, request, scelta))
         return failure;
@@ -121,7 +121,7 @@ std::optional<StampaFailure> build(Tdm &module, const StampaRequest &request, Sc
     if (days.isEmpty())
         return StampaFailure{QStringLiteral("Nessun giorno da stampare con i filtri indicati.")};
     if (request.kind == StampaKind::Docenti) {
-        report = timetable::stampaLezioni(module, days, scelta);
+        report = timetable::stampaLezioni(module, days, scelta); // nothing stops it here
         return std::nullopt;
     }
     const bool a3 = request.has("--a3");
@@ -156,6 +156,8 @@ std::optional<StampaFailure> run(const QStringList &args)
     try {
         if (auto failure = build(module, request, scelta, report))
             return failure;
+        if (!report)
+            return StampaFailure{QStringLiteral("Stampa interrotta: nessun file scritto.")};
     } catch (const fb::Error &e) {
         return StampaFailure{QStringLiteral("Operazione non effettuabile!\n") + e.text()};
     }
