@@ -7,7 +7,6 @@
 #include "FieldEvents.h"
 #include "MaskedDateEdit.h"
 #include "PageWidgets.h"
-#include "PrintHeadings.h"
 #include "SceltaStampa.h"
 #include "Tdm.h"
 #include "TimetableSelection.h"
