@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -32,6 +33,22 @@ std::optional<LogoPaths> readLogoList(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return paths;
+}
+
+bool logoDaStampare(int which, const QString &path, QImage &image, QString &error)
+{
+    image = QImage();
+    if (path.isEmpty())
+        return true;
+    QImageReader reader(path);
+    image = reader.read();
+    if (image.isNull()) {
+        error = QStringLiteral("Impossibile caricare il logo %1:\r%2\r%3")
+                    .arg(which)
+                    .arg(QDir::toNativeSeparators(path), reader.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString writeLogoList(const LogoPaths &paths, const QString &path)

@@ -3,6 +3,7 @@
 // remembers the two chosen pictures (two lines, logo 1 then logo 2; either
 // may be empty).
 
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,11 @@ std::optional<LogoPaths> readLogoList(const QString &path = logoListPath());
 // Replaces the file (folder made as needed). Empty on success, else the
 // reason.
 QString writeLogoList(const LogoPaths &paths, const QString &path = logoListPath());
+
+// The picture of logo `which` (1 or 2) to print from its path: null when
+// the path is empty. A file that cannot be loaded gives false and the
+// reason in error.
+bool logoDaStampare(int which, const QString &path, QImage &image, QString &error);
 
 // Copies a chosen picture into the logo folder under its own name, unless
 // a file of that name is already there (which is then kept, not

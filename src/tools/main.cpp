@@ -4,13 +4,16 @@
 #include "CalendariCommand.h"
 #include "Connector.h"
 #include "DatabaseArchiveCommands.h"
+#include "StampaCommand.h"
 #include "VerificaCommand.h"
 #include "backup_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -32,18 +35,23 @@ void usage(QTextStream &s)
          "  verifica CONNESSIONE [--ripara]\n"
          "                            controlla contatori, ore, date e orario; --ripara ricalcola\n"
          "                            i contatori delle ripartizioni dagli slot\n"
-
          "  calendari CONNESSIONE CARTELLA [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--formatore ID]\n"
          "                            un calendario iCalendar (.ics) per formatore\n";
+    stampaUsage(s);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The prints need fonts, hence a QGuiApplication, and no display.
+    const bool stampa = isStampaCommand(argc, argv);
+    if (stampa)
+        prepareHeadlessPlatform();
+    const std::unique_ptr<QCoreApplication> app =
+        stampa ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     fb::prepareEmbeddedLockFolder();
-    QStringList args = app.arguments().mid(1);
+    QStringList args = app->arguments().mid(1);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         usage(err);
@@ -59,6 +67,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("list"), adminList},
         {QStringLiteral("verifica"), adminVerifica},
         {QStringLiteral("calendari"), adminCalendari},
+        {QStringLiteral("stampa"), adminStampa},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

@@ -34,3 +34,12 @@ protected:
     QString dbPath;
     ScriptedDialogs dialogs;
 };
+
+// A widget of a form by its object name; a test failure when it is missing.
+template <typename W = QWidget>
+W *childNamed(const QObject *form, const QString &name)
+{
+    W *found = form->findChild<W *>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}

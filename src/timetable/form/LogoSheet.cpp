@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -155,15 +155,7 @@ bool LogoSheet::logoDaStampare(int which, QImage &image, QString &error) const
 {
     const Logo &logo = which == 1 ? m_logo1 : m_logo2;
     image = QImage();
-    if (!logo.check->isChecked() || logo.path->text().isEmpty())
+    if (!logo.check->isChecked())
         return true;
-    QImageReader reader(logo.path->text());
-    image = reader.read();
-    if (image.isNull()) {
-        error = QStringLiteral("Impossibile caricare il logo %1:\r%2\r%3")
-                    .arg(which)
-                    .arg(QDir::toNativeSeparators(logo.path->text()), reader.errorString());
-        return false;
-    }
-    return true;
+    return timetable::logoDaStampare(which, logo.path->text(), image, error);
 }

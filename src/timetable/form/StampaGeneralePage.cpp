@@ -8,6 +8,7 @@
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "RiepilogoPrint.h"
+#include "SceltaStampa.h"
 #include "RiepilogoRows.h"
 #include "StampePage.h"
 #include "Tdm.h"
@@ -159,12 +160,9 @@ void StampaGeneralePage::btn_stampa_riepilogoClick()
     // The chosen course, not the list's current row: moving in the list
     // with the keyboard does not choose.
     const qint64 idCor = lbl_id_cor_sta2->text().toLongLong();
+    std::optional<reports::Report> report;
     reports::PagedReport pages;
     try {
-        if (!timetable::haGiorniSalvati(*dm, idCor)) {
-            dm->messaggio(QStringLiteral("Nessun dato stampabile per il Corso selezionato!"));
-            return;
-        }
         BusyIndicator busy;
         timetable::RiepilogoSettings settings;
         settings.heading = m_stampe->intestazione_ente();
@@ -173,10 +171,15 @@ void StampaGeneralePage::btn_stampa_riepilogoClick()
         settings.moduli = colore(btn_color_mod);
         settings.unita = colore(btn_color_uni);
         settings.ripartizioni = colore(btn_color_rud);
-        const timetable::RiepilogoCorso corso = timetable::leggiRiepilogo(*dm, idCor, QDate::currentDate());
-        pages = reports::layoutReport(timetable::stampaRiepilogo(corso, settings));
+        report = timetable::stampaRiepilogoCorso(*dm, idCor, settings, QDate::currentDate());
+        if (report)
+            pages = reports::layoutReport(*report);
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
+        return;
+    }
+    if (!report) {
+        dm->messaggio(timetable::kNessunDatoRiepilogo);
         return;
     }
     reports::showPreview(pages, this);

@@ -7,7 +7,7 @@
 #include "FieldEvents.h"
 #include "MaskedDateEdit.h"
 #include "PageWidgets.h"
-#include "PrintHeadings.h"
+#include "SceltaStampa.h"
 #include "Tdm.h"
 #include "TimetableSelection.h"
 
@@ -24,8 +24,8 @@
 
 namespace {
 
-const QString kOrdineData = QStringLiteral("data");
-const QString kOrdineCorso = QStringLiteral("sigla_corso, data");
+using timetable::kOrdineCorso;
+using timetable::kOrdineData;
 
 // Every typed character is dropped: the order is only picked from the list.
 class PickOnly : public QObject {
@@ -120,9 +120,10 @@ void StampePage::SMDBGrid5CellClick()
     const Dataset &cor = dm->t_cor;
     if (cor.isEmpty() || cor.currentRow() < 0)
         return;
+    const timetable::FiltroScelto corso = timetable::corsoScelto(cor.rows(), cor.currentRow());
     lbl_id_cor_sta->setText(cor.text(QStringLiteral("id")));
-    m_siglaCorso = cor.text(QStringLiteral("Sigla_Corso"));
-    edt_cor_sta->setText(m_siglaCorso + QStringLiteral(" - ") + cor.text(QStringLiteral("descrizione_breve")));
+    m_siglaCorso = corso.sigla;
+    edt_cor_sta->setText(corso.testo);
 }
 
 void StampePage::SMDBGrid2CellClick()
@@ -130,14 +131,10 @@ void StampePage::SMDBGrid2CellClick()
     const Dataset &doc = dm->t_doc;
     if (doc.isEmpty() || doc.currentRow() < 0)
         return;
+    const timetable::FiltroScelto formatore = timetable::formatoreScelto(doc.rows(), doc.currentRow());
     lbl_id_doc_sta->setText(doc.text(QStringLiteral("id")));
-    // The role the filter looks for is the figure of the trainer picked.
-    m_figuraDoc = doc.text(QStringLiteral("figura"));
-    QString name = doc.text(QStringLiteral("Cognome")) + QLatin1Char(' ') + doc.text(QStringLiteral("Nome"));
-    const QString residenza = doc.text(QStringLiteral("Luogo_residenza"));
-    if (!residenza.isEmpty())
-        name += QStringLiteral(" (") + residenza + QLatin1Char(')');
-    edt_doc_sta->setText(name);
+    m_figuraDoc = formatore.sigla;
+    edt_doc_sta->setText(formatore.testo);
 }
 
 void StampePage::SMDBGrid3CellClick()
@@ -146,8 +143,7 @@ void StampePage::SMDBGrid3CellClick()
     if (str.isEmpty() || str.currentRow() < 0)
         return;
     lbl_id_str_sta->setText(str.text(QStringLiteral("id")));
-    edt_str_sta->setText(str.text(QStringLiteral("Sigla")) + QStringLiteral(" - ")
-                         + str.text(QStringLiteral("Descrizione_Struttura")));
+    edt_str_sta->setText(timetable::strutturaScelta(str.rows(), str.currentRow()).testo);
 }
 
 void StampePage::SpeedButton3Click()
@@ -175,31 +171,17 @@ bool StampePage::avviaFiltri()
     // A date typed but not real is refused (and emptied) before anything.
     if (!verificaData(mke_data_dal) || !verificaData(mke_data_al))
         return false;
-    const bool conDal = !isEmptyDate(mke_data_dal->text());
-    const bool conAl = !isEmptyDate(mke_data_al->text());
-    if (conDal != conAl) {
-        dm->messaggio(QStringLiteral("Le date, se presenti, devono esserci entrambe"));
+    const QString rifiuto = timetable::rifiutoDate(mke_data_dal->text(), mke_data_al->text());
+    if (!rifiuto.isEmpty()) {
+        dm->messaggio(rifiuto);
         return false;
     }
-    timetable::TimetableSelection selection;
-    if (conDal) {
-        selection.dal = parseDate(mke_data_dal->text());
-        selection.al = parseDate(mke_data_al->text());
-        if (selection.al < selection.dal) {
-            dm->messaggio(QStringLiteral("Incongruenza fra le date!"));
-            return false;
-        }
-    }
-    selection.course = idDi(lbl_id_cor_sta);
-    selection.person = idDi(lbl_id_doc_sta);
-    selection.role = timetable::roleOfFigure(m_figuraDoc);
-    selection.room = idDi(lbl_id_str_sta);
     if (cmb_ordine_sta->currentText().isEmpty())
         cmb_ordine_sta->setCurrentText(kOrdineData);
-    selection.order = cmb_ordine_sta->currentText();
 
     dm->imposta_sql_comuni();
-    const timetable::SelectionStatement statement = timetable::selectionStatement(dm->sql.sql_ora, selection);
+    const timetable::SelectionStatement statement =
+        timetable::selectionStatement(dm->sql.sql_ora, timetable::selezione(sceltaFiltri()));
     dm->t_ora.reopen(statement.sql, statement.params);
     dm->t_ora.last();
     dbg_orario->imposta_larghezze_ora(m_larghezzaOra);
@@ -219,8 +201,14 @@ void StampePage::btn_pul_filtriClick()
     avviaFiltri();
 }
 
-QString StampePage::filterLine() const
+timetable::SceltaStampa StampePage::sceltaFiltri() const
 {
-    return timetable::filterLine({mke_data_dal->text(), mke_data_al->text(), m_siglaCorso, m_figuraDoc,
-                                  edt_doc_sta->text(), edt_str_sta->text()});
+    timetable::SceltaStampa scelta;
+    scelta.dal = mke_data_dal->text();
+    scelta.al = mke_data_al->text();
+    scelta.corso = {idDi(lbl_id_cor_sta), m_siglaCorso, edt_cor_sta->text()};
+    scelta.formatore = {idDi(lbl_id_doc_sta), m_figuraDoc, edt_doc_sta->text()};
+    scelta.struttura = {idDi(lbl_id_str_sta), QString(), edt_str_sta->text()};
+    scelta.ordine = cmb_ordine_sta->currentText();
+    return scelta;
 }

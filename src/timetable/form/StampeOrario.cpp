@@ -5,18 +5,17 @@
 
 #include "BusyIndicator.h"
 #include "FbError.h"
-#include "LezioniDocenti.h"
 #include "ListPrint.h"
 #include "MaskedDateEdit.h"
 #include "OrarioPrint.h"
 #include "PrintProgress.h"
+#include "SceltaStampa.h"
 #include "Tdm.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 using timetable::PrintFormat;
-using timetable::TimetablePrintSettings;
 
 void StampePage::btn_stampa_a4Click()
 {
@@ -44,22 +43,22 @@ void StampePage::stampaOrario(PrintFormat format)
     if (dm->chiedi(QStringLiteral("Effettuare la stampa?")) == QLatin1String("N"))
         return;
     QString errore;
-    TimetablePrintSettings settings = impostazioniStampa(&errore);
-    if (settings.courseBreak == TimetablePrintSettings::CourseBreak::Shading
+    timetable::SceltaStampa scelta = sceltaStampa(&errore);
+    if (scelta.ordine == timetable::kOrdineCorso
         && dm->chiedi(QStringLiteral("Saltare pagina ogni fine corso?")) == QLatin1String("S"))
-        settings.courseBreak = TimetablePrintSettings::CourseBreak::NewPage;
+        scelta.paginaPerCorso = true;
     if (!errore.isEmpty()) { // a logo that cannot be loaded
         dm->messaggio(errore);
         return;
     }
-    mostraStampa(this, timetable::stampaOrario(days, settings, format));
+    mostraStampa(this, timetable::stampaOrario(days, scelta, format));
 }
 
 void StampePage::btn_stampa_docentiClick()
 {
-    // Tutors and co-teachers have no lessons of their own to list.
-    if (!edt_doc_sta->text().isEmpty() && m_figuraDoc != QLatin1String("Docente")) {
-        dm->messaggio(QStringLiteral("Per tale stampa è possibile filtrare solo i Docenti!"));
+    const QString rifiuto = timetable::rifiutoLezioni(sceltaFiltri());
+    if (!rifiuto.isEmpty()) {
+        dm->messaggio(rifiuto);
         return;
     }
     if (!avviaFiltri() || dm->t_ora.isEmpty())
@@ -68,24 +67,22 @@ void StampePage::btn_stampa_docentiClick()
     if (dm->chiedi(QStringLiteral("Effettuare la stampa?")) == QLatin1String("N"))
         return;
     QString errore;
-    TimetablePrintSettings settings = impostazioniStampa(&errore);
+    const timetable::SceltaStampa scelta = sceltaStampa(&errore);
     if (!errore.isEmpty()) {
         dm->messaggio(errore);
         return;
     }
-    settings.filterLine = timetable::filtriLezioni(mke_data_dal->text(), mke_data_al->text(), edt_cor_sta->text(),
-                                                   edt_doc_sta->text(), edt_str_sta->text());
-    std::shared_ptr<reports::RowTable> lines;
+    std::optional<reports::Report> report;
     try {
         BusyIndicator busy;
         PrintProgress progress(this, days.rowCount());
-        lines = timetable::righeLezioni(days, timetable::readLezioniLookups(*dm), idDi(lbl_id_doc_sta),
-                                        [&progress](int done, int total) { return progress.step(done, total); });
+        report = timetable::stampaLezioni(*dm, days, scelta,
+                                          [&progress](int done, int total) { return progress.step(done, total); });
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;
     }
-    if (!lines) // cancelled
+    if (!report) // cancelled
         return;
-    mostraStampa(this, timetable::stampaLezioniDocenti(lines, settings));
+    mostraStampa(this, *report);
 }

@@ -5,10 +5,7 @@
 #include "HeadingSheet.h"
 #include "LogoSheet.h"
 #include "PageWidgets.h"
-#include "PrintHeadings.h"
-#include "RoomUsageRows.h"
 #include "Tdm.h"
-#include "TimetableSelection.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -186,39 +183,33 @@ void StampePage::imposta_larghezze_ora(int w)
 
 void StampePage::allaComparsa()
 {
-    const fb::Rows ente = timetable::readOrganisation(*dm);
-    m_intestazioneEnte = timetable::organisationHeading(ente);
-    if (!ente.isEmpty() && !ente.value(0, QStringLiteral("testata2")).isNull())
-        p_age_sta->mostraTestata2(ente.value(0, QStringLiteral("testata2")).toString());
+    const timetable::Intestazioni intestazioni = timetable::leggiIntestazioni(*dm);
+    m_intestazioneEnte = intestazioni.ente;
+    if (intestazioni.testata2)
+        p_age_sta->mostraTestata2(*intestazioni.testata2);
     p_loghi_sta->leggiLoghi();
+}
+
+timetable::SceltaStampa StampePage::sceltaStampa(QString *errore) const
+{
+    timetable::SceltaStampa scelta = sceltaFiltri();
+    // With no agency to take, the organisation heads the print.
+    const QString agenzia = rdb_age->isChecked() ? p_age_sta->intestazione_agenzia() : QString();
+    scelta.intestazione = agenzia.isEmpty() ? m_intestazioneEnte : agenzia;
+    scelta.testata2 = p_age_sta->testata2();
+    scelta.nota = memo_note->toPlainText();
+    scelta.soloFormatore = rdb_doc_si->isChecked();
+    scelta.paginaSettimana = rdb_week_si->isChecked();
+    QString error;
+    if (!p_loghi_sta->logoDaStampare(1, scelta.logo1, error) || !p_loghi_sta->logoDaStampare(2, scelta.logo2, error))
+        if (errore)
+            *errore = error;
+    return scelta;
 }
 
 timetable::TimetablePrintSettings StampePage::impostazioniStampa(QString *errore) const
 {
-    using Settings = timetable::TimetablePrintSettings;
-    Settings settings;
-    // With no agency to take, the organisation heads the print.
-    const QString agenzia = rdb_age->isChecked() ? p_age_sta->intestazione_agenzia() : QString();
-    settings.heading = agenzia.isEmpty() ? m_intestazioneEnte : agenzia;
-    if (!p_age_sta->testata2().trimmed().isEmpty())
-        settings.secondaryHeading = p_age_sta->testata2();
-    settings.filterLine = filterLine();
-    settings.note = memo_note->toPlainText();
-    settings.pagePerWeek = rdb_week_si->isChecked();
-    settings.courseBreak = cmb_ordine_sta->currentText() == QLatin1String("sigla_corso, data")
-                               ? Settings::CourseBreak::Shading
-                               : Settings::CourseBreak::None;
-    const timetable::Id person = idDi(lbl_id_doc_sta);
-    if (person && rdb_doc_si->isChecked()) {
-        settings.onlyRole = timetable::roleOfFigure(m_figuraDoc);
-        if (settings.onlyRole != Settings::Role::None)
-            settings.onlyPerson = person;
-    }
-    QString error;
-    if (!p_loghi_sta->logoDaStampare(1, settings.logo1, error) || !p_loghi_sta->logoDaStampare(2, settings.logo2, error))
-        if (errore)
-            *errore = error;
-    return settings;
+    return timetable::impostazioniStampa(sceltaStampa(errore));
 }
 
 timetable::Id StampePage::idDi(const QLabel *label)

@@ -7,6 +7,7 @@
 // every print, which runs "Avvia Filtri" first.
 
 #include "RoomUsageRows.h"
+#include "SceltaStampa.h"
 #include "TimetableDay.h"
 #include "TimetablePrintSettings.h"
 
@@ -89,7 +90,9 @@ private:
     QWidget *buildPrintButtons();
     QTabWidget *buildSheets();
     void showSheet(QWidget *sheet);
-    QString filterLine() const;
+    // The filters as chosen; with the options, headings and logos too.
+    timetable::SceltaStampa sceltaFiltri() const;
+    timetable::SceltaStampa sceltaStampa(QString *errore) const;
     void riepilogoStrutture(timetable::RoomUsageKind kind);
     void stampaOrario(timetable::PrintFormat format);
     // The id a hidden label holds (none when empty).

@@ -1,0 +1,38 @@
+#pragma once
+// The options of "quadrivo-admin stampa": the kind of print, the
+// connection, the file, the filters and the options of the page "Stampe",
+// read and checked before anything is opened.
+
+#include "SceltaStampa.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <map>
+#include <optional>
+
+enum class StampaKind { Orario, Docenti, Riepilogo };
+
+// A refusal: the Italian message for stderr and the exit code (2: usage).
+struct StampaFailure {
+    QString message;
+    int code = 1;
+};
+
+struct StampaRequest {
+    StampaKind kind = StampaKind::Orario;
+    QString database, file;
+    std::map<QString, QString> options; // a switch holds an empty text
+    bool has(const char *option) const { return options.count(QLatin1String(option)) > 0; }
+    QString value(const char *option) const;
+};
+
+// The arguments after "stampa": positionals and options, each option
+// known and valid for the kind.
+std::optional<StampaFailure> parseStampa(const QStringList &args, StampaRequest &request);
+
+// The page's choices the options give: dates (dd/mm/yyyy, both or
+// neither, in order), order, note and switches.
+std::optional<StampaFailure> sceltaDaOpzioni(const StampaRequest &request, timetable::SceltaStampa &scelta);
+
+// The usage lines of the command, for the tool's help.
+void stampaUsage(QTextStream &s);
