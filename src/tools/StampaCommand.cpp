@@ -180,6 +180,10 @@ void prepareHeadlessPlatform()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Under cron there is no session folder; naming the one Qt would fall
+    // back on keeps its warning out of the job's mail.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid()));
 }
 
 int adminStampa(const QStringList &args)
