@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <unistd.h>
 
 using timetable::SceltaStampa;
 
