@@ -82,12 +82,26 @@ void DatasetGrid::followDataset(int row)
 
 QString DatasetGrid::columnKey(int column) const
 {
-    return m_dataset.rows().columns().value(column);
+    if (column < m_dataset.columnCount())
+        return m_dataset.rows().columns().value(column);
+    return model()->headerData(column, Qt::Horizontal).toString();
+}
+
+void DatasetGrid::showThrough(QAbstractItemModel *shown)
+{
+    QAbstractItemModel *next = shown ? shown : &m_dataset;
+    if (model() == next)
+        return;
+    disconnect(model(), &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    setModel(next);
+    connect(next, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    listReopened();
+    followDataset(m_dataset.currentRow());
 }
 
 void DatasetGrid::listReopened()
 {
-    for (int c = 0; c < m_dataset.columnCount(); ++c)
+    for (int c = 0; c < model()->columnCount(); ++c)
         setColumnHidden(c, isKeyColumn(columnKey(c)));
     fitColumns();
     applyUserWidths();
@@ -97,15 +111,15 @@ void DatasetGrid::fitColumns()
 {
     const QFontMetrics cells(font());
     const QFontMetrics titles(horizontalHeader()->font());
-    const fb::Rows &rows = m_dataset.rows();
-    const int measured = std::min(rows.rowCount(), kMeasuredRows);
+    const QAbstractItemModel &shown = *model();
+    const int measured = std::min(shown.rowCount(), kMeasuredRows);
     m_settingWidths = true;
-    for (int c = 0; c < m_dataset.columnCount(); ++c) {
+    for (int c = 0; c < shown.columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        int width = titles.horizontalAdvance(m_dataset.columnTitle(c)) + kCellPadding + 8;
+        int width = titles.horizontalAdvance(shown.headerData(c, Qt::Horizontal).toString()) + kCellPadding + 8;
         for (int r = 0; r < measured; ++r)
-            width = std::max(width, widestLine(cells, Dataset::displayText(rows.value(r, c))) + kCellPadding);
+            width = std::max(width, widestLine(cells, shown.index(r, c).data().toString()) + kCellPadding);
         setColumnWidth(c, std::clamp(width, kMinWidth, kMaxFittedWidth));
     }
     m_settingWidths = false;
@@ -126,7 +140,7 @@ void DatasetGrid::applyUserWidths()
     if (m_userWidths.isEmpty())
         return;
     m_settingWidths = true;
-    for (int c = 0; c < m_dataset.columnCount(); ++c) {
+    for (int c = 0; c < model()->columnCount(); ++c) {
         const auto found = m_userWidths.constFind(columnKey(c));
         if (found != m_userWidths.constEnd() && !isColumnHidden(c))
             setColumnWidth(c, *found);

@@ -30,6 +30,10 @@ public:
     void setColumnWidths(const QList<QPair<int, int>> &widths);
     // As a user's click on a row (tests and keyboard use).
     void clickRow(int row);
+    // Shows the dataset through another model: the dataset's rows and
+    // columns, then columns of that model's own, resetting with the
+    // dataset. Null: the dataset itself again.
+    void showThrough(QAbstractItemModel *shown);
 
     static constexpr int kMaxFittedWidth = 320;
 

@@ -9,6 +9,7 @@
 #include "DaySave.h"
 #include "DateText.h"
 #include "DialogService.h"
+#include "ExcludedCandidates.h"
 #include "Tdm.h"
 
 namespace {
@@ -44,6 +45,7 @@ void OrarioPage::btn_salva_oraClick()
         return;
     if (!riuscito(timetable::saveDay(*dm, day)))
         return; // the day stays on screen as it was, still held by this workstation
+    m_esclusi->forget();
     dm->t_ora.close();
     dm->t_ora.open();
     dm->t_ora.last();
@@ -65,6 +67,7 @@ void OrarioPage::btn_del_occClick()
         return;
     if (!riuscito(timetable::deleteDay(*dm, giornata())))
         return;
+    m_esclusi->forget();
     for (Dataset *list : {&dm->t_rud, &dm->t_ora}) {
         list->close();
         list->open();
