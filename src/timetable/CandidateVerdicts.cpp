@@ -3,7 +3,6 @@
 #include "SlotRules.h"
 #include "Tdm.h"
 
-#include <QSet>
 
 namespace timetable {
 
@@ -81,32 +80,39 @@ QList<qint64> CandidateVerdicts::ids(const Statement &statement)
     return result;
 }
 
+bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QList<qint64> &candidates,
+                                  const QSet<qint64> &offered, Verdicts &verdicts)
+{
+    verdicts.clear();
+    bool agree = true;
+    for (const qint64 id : candidates) {
+        const QList<rules::Finding> found = findings(list, c, id);
+        const bool leftOut = !offered.contains(id);
+        agree = agree && leftOut == rules::hidden(found);
+        Verdict v{leftOut || !found.isEmpty(), textsOf(found)};
+        if (leftOut && v.reasons.isEmpty())
+            v.reasons << kLeftOutWithoutReason;
+        verdicts.insert(id, v);
+    }
+    return agree;
+}
+
 Verdicts CandidateVerdicts::judge(SlotList list, const SlotContext &c, const Statement &offered,
                                   const Statement &all)
 {
     const QList<qint64> offeredIds = ids(offered);
     const QSet<qint64> isOffered(offeredIds.cbegin(), offeredIds.cend());
     const QList<qint64> candidates = ids(all);
-    Verdicts verdicts;
     // Facts kept from an earlier listing may be older than the list: when
     // the rules hide what the list offers, or find nothing against what it
     // leaves out, they are read again once.
-    for (bool fresh = !m_factsDate || m_factsDate != c.date;; fresh = true) {
-        verdicts.clear();
-        bool agree = true;
-        for (const qint64 id : candidates) {
-            const QList<rules::Finding> found = findings(list, c, id);
-            const bool leftOut = !isOffered.contains(id);
-            agree = agree && leftOut == rules::hidden(found);
-            Verdict v{leftOut || !found.isEmpty(), textsOf(found)};
-            if (leftOut && v.reasons.isEmpty())
-                v.reasons << kLeftOutWithoutReason;
-            verdicts.insert(id, v);
-        }
-        if (agree || fresh)
-            return verdicts;
+    const bool kept = m_factsDate == c.date;
+    Verdicts verdicts;
+    if (!judgeEach(list, c, candidates, isOffered, verdicts) && kept) {
         forget();
+        judgeEach(list, c, candidates, isOffered, verdicts);
     }
+    return verdicts;
 }
 
 } // namespace timetable

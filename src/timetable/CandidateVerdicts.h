@@ -11,6 +11,7 @@
 #include "SlotRules.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -48,6 +49,9 @@ private:
     const QHash<qint64, rules::DistributionFacts> &distributionsOf(qint64 courseId);
     QList<rules::Finding> findings(SlotList list, const SlotContext &c, qint64 id);
     QList<qint64> ids(const Statement &statement);
+    // Fills the verdicts; false when the rules and the list disagree.
+    bool judgeEach(SlotList list, const SlotContext &c, const QList<qint64> &candidates, const QSet<qint64> &offered,
+                   Verdicts &verdicts);
 
     Tdm &m_dm;
     std::optional<QDate> m_factsDate;
