@@ -11,7 +11,11 @@ using namespace Firebird;
 
 namespace fb {
 
-Result execute(Transaction &tr, const QString &sql, const QVariantList &params)
+namespace {
+
+// Runs the statement; the rows of a SELECT go to take when given, into the
+// result otherwise.
+Result run(Transaction &tr, const QString &sql, const QVariantList &params, const RowSink *take)
 {
     if (!tr.isActive())
         throw Error(QStringLiteral("Transazione non avviata"));
@@ -39,8 +43,12 @@ Result execute(Transaction &tr, const QString &sql, const QVariantList &params)
                 result.rows = Rows(out.columnNames(), {});
                 cursor = stmt->openCursor(&status, tr.handle(), input.metadata(), input.buffer(),
                                           out.metadata(), 0);
-                while (cursor->fetchNext(&status, out.buffer()) == IStatus::RESULT_OK)
-                    result.rows.append(out.decode(status));
+                while (cursor->fetchNext(&status, out.buffer()) == IStatus::RESULT_OK) {
+                    if (take)
+                        (*take)(out.decode(status));
+                    else
+                        result.rows.append(out.decode(status));
+                }
                 cursor->close(&status);
                 cursor = nullptr;
             } else if (hasOutput) {
@@ -70,6 +78,18 @@ Result execute(Transaction &tr, const QString &sql, const QVariantList &params)
         }
         return result;
     });
+}
+
+} // namespace
+
+Result execute(Transaction &tr, const QString &sql, const QVariantList &params)
+{
+    return run(tr, sql, params, nullptr);
+}
+
+void forEachRow(Transaction &tr, const QString &sql, const QVariantList &params, const RowSink &take)
+{
+    run(tr, sql, params, &take);
 }
 
 } // namespace fb

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace fb {
 
@@ -20,5 +21,10 @@ struct Result {
 // Throws fb::Error with the server's text on failure. The transaction must
 // have been started.
 Result execute(Transaction &tr, const QString &sql, const QVariantList &params = {});
+
+// Runs a SELECT and hands each row to take as it is fetched, keeping none:
+// for reading a large table into structures of its own. Values as in Rows.
+using RowSink = std::function<void(const QVariantList &row)>;
+void forEachRow(Transaction &tr, const QString &sql, const QVariantList &params, const RowSink &take);
 
 } // namespace fb

@@ -9,7 +9,7 @@ using namespace Firebird;
 
 namespace fb {
 
-Transaction::Transaction(Connection &connection) : m_connection(connection) {}
+Transaction::Transaction(Connection &connection, Access access) : m_connection(connection), m_access(access) {}
 
 Transaction::~Transaction()
 {
@@ -30,10 +30,16 @@ void Transaction::start()
     m_handle = api::call([&](ThrowStatusWrapper &status) {
         IXpbBuilder *tpb = api::util()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
         try {
-            tpb->insertTag(&status, isc_tpb_write);
-            tpb->insertTag(&status, isc_tpb_nowait);
-            tpb->insertTag(&status, isc_tpb_rec_version);
-            tpb->insertTag(&status, isc_tpb_read_committed);
+            if (m_access == Access::ReadOnlySnapshot) {
+                tpb->insertTag(&status, isc_tpb_read);
+                tpb->insertTag(&status, isc_tpb_nowait);
+                tpb->insertTag(&status, isc_tpb_concurrency);
+            } else {
+                tpb->insertTag(&status, isc_tpb_write);
+                tpb->insertTag(&status, isc_tpb_nowait);
+                tpb->insertTag(&status, isc_tpb_rec_version);
+                tpb->insertTag(&status, isc_tpb_read_committed);
+            }
             ITransaction *tr = m_connection.handle()->startTransaction(
                 &status, tpb->getBufferLength(&status), tpb->getBuffer(&status));
             tpb->dispose();

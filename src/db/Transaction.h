@@ -1,7 +1,9 @@
 #pragma once
 // A transaction with the program's parameters: read-write, no wait,
 // read committed with record versions. No wait turns a row held by another
-// transaction into an immediate lock-conflict error.
+// transaction into an immediate lock-conflict error. A read-only snapshot
+// instead sees the database as it was when it started, through all its
+// statements: for reading several tables that must agree with each other.
 
 namespace Firebird {
 class ITransaction;
@@ -11,9 +13,11 @@ namespace fb {
 
 class Connection;
 
+enum class Access { ReadWrite, ReadOnlySnapshot };
+
 class Transaction {
 public:
-    explicit Transaction(Connection &connection);
+    explicit Transaction(Connection &connection, Access access = Access::ReadWrite);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -31,6 +35,7 @@ public:
 
 private:
     Connection &m_connection;
+    Access m_access;
     Firebird::ITransaction *m_handle = nullptr;
 };
 
