@@ -87,9 +87,10 @@ QString DatasetGrid::columnKey(int column) const
     return model()->headerData(column, Qt::Horizontal).toString();
 }
 
-void DatasetGrid::showThrough(QAbstractItemModel *shown)
+void DatasetGrid::showThrough(QAbstractItemModel *shown, bool ownColumnsFirst)
 {
     QAbstractItemModel *next = shown ? shown : &m_dataset;
+    m_ownColumnsFirst = shown && ownColumnsFirst;
     if (model() == next)
         return;
     disconnect(model(), &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
@@ -103,6 +104,9 @@ void DatasetGrid::listReopened()
 {
     for (int c = 0; c < model()->columnCount(); ++c)
         setColumnHidden(c, isKeyColumn(columnKey(c)));
+    if (m_ownColumnsFirst)
+        for (int c = m_dataset.columnCount(); c < model()->columnCount(); ++c)
+            horizontalHeader()->moveSection(horizontalHeader()->visualIndex(c), c - m_dataset.columnCount());
     fitColumns();
     applyUserWidths();
 }

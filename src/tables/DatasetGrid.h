@@ -32,8 +32,9 @@ public:
     void clickRow(int row);
     // Shows the dataset through another model: the dataset's rows and
     // columns, then columns of that model's own, resetting with the
-    // dataset. Null: the dataset itself again.
-    void showThrough(QAbstractItemModel *shown);
+    // dataset; its own columns shown first when asked (the fixed widths
+    // keep counting the dataset's columns). Null: the dataset itself again.
+    void showThrough(QAbstractItemModel *shown, bool ownColumnsFirst = false);
 
     static constexpr int kMaxFittedWidth = 320;
 
@@ -57,4 +58,5 @@ private:
     Activation m_activation;
     QHash<QString, int> m_userWidths; // by column name
     bool m_settingWidths = false;
+    bool m_ownColumnsFirst = false;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // A slot list as its grid shows it with "Mostra anche gli esclusi": the
-// dataset's rows and columns, the excluded rows in grey, and a last column
-// "Motivo" with each row's reasons joined by "; ". The verdicts belong to
-// one listing (one query text): once the dataset shows another list (every
-// trainer, after a distribution's pick) the rows are shown plain.
+// dataset's rows and columns, the excluded rows in grey, and one more column
+// "Motivo" (the grid shows it first) with each row's reasons joined by "; ".
+// The verdicts belong to one listing (one query text): once the dataset
+// shows another list (every trainer, after a distribution's pick) the rows
+// are shown plain.
 
 #include "CandidateVerdicts.h"
 

@@ -24,7 +24,7 @@ void ExcludedCandidates::addSwitch(QCheckBox *toggle, DatasetGrid *grid)
     auto *model = new CandidateListModel(grid->dataset(), this);
     m_shown.append({toggle, grid, model});
     connect(toggle, &QCheckBox::toggled, this, [this, grid, model](bool on) {
-        grid->showThrough(on ? model : nullptr);
+        grid->showThrough(on ? model : nullptr, true);
         emit switched();
     });
 }
