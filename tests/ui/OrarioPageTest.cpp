@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -453,6 +454,10 @@ TEST_F(ExcludedCandidatesTest, TheDistributionListShowsWhyTheMissingOnesAreMissi
     EXPECT_EQ(elenco("dbg_rud"), (QMap<qint64, Shown>{{d1, {"", false}},
                                                      {d2, {"Ore già tutte assegnate (10 su 10)", true}},
                                                      {d4, {"", false}}}));
+    // The reasons come first, where they are seen without scrolling.
+    auto *rud = w<DatasetGrid>("dbg_rud");
+    EXPECT_EQ(rud->model()->headerData(rud->horizontalHeader()->logicalIndex(0), Qt::Horizontal),
+              QStringLiteral("Motivo"));
     mostraEsclusi("chk_esclusi_rud");
     EXPECT_EQ(ids(dm->t_rud), (QList<qint64>{d1, d4}));
     EXPECT_EQ(w<DatasetGrid>("dbg_rud")->model(), &dm->t_rud);
