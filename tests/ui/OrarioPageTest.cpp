@@ -456,11 +456,12 @@ TEST_F(ExcludedCandidatesTest, TheDistributionListShowsWhyTheMissingOnesAreMissi
                                                      {d4, {"", false}}}));
     // The reasons come first, where they are seen without scrolling.
     auto *rud = w<DatasetGrid>("dbg_rud");
-    EXPECT_EQ(rud->model()->headerData(rud->horizontalHeader()->logicalIndex(0), Qt::Horizontal),
+    EXPECT_EQ(rud->model()->headerData(rud->horizontalHeader()->logicalIndex(0), Qt::Horizontal).toString(),
               QStringLiteral("Motivo"));
     mostraEsclusi("chk_esclusi_rud");
     EXPECT_EQ(ids(dm->t_rud), (QList<qint64>{d1, d4}));
-    EXPECT_EQ(w<DatasetGrid>("dbg_rud")->model(), &dm->t_rud);
+    EXPECT_EQ(rud->model(), &dm->t_rud);
+    EXPECT_EQ(rud->horizontalHeader()->logicalIndex(0), 0);
 }
 
 
