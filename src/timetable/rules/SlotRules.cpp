@@ -83,6 +83,17 @@ void add(QList<Finding> &findings, const std::optional<Finding> &finding)
         findings.append(*finding);
 }
 
+// A tutor's or co-teacher's reasons: the trainer's calendar, then another
+// course's day holding the trainer in the same role.
+QList<Finding> supportReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId,
+                              const std::function<Id(const SavedSlot &)> &held, Reason taken, const QString &opening)
+{
+    QList<Finding> findings;
+    add(findings, trainerCalendarReason(facts, c, trainerId));
+    add(findings, takenReason(facts, c, trainerId, held, taken, opening));
+    return findings;
+}
+
 } // namespace
 
 Effect effectOf(Reason reason)
@@ -150,22 +161,14 @@ QList<Finding> roomReasons(const PlanningFacts &facts, const SlotContext &c, qin
 
 QList<Finding> tutorReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId)
 {
-    QList<Finding> findings;
-    add(findings, trainerCalendarReason(facts, c, trainerId));
-    add(findings, takenReason(
-                      facts, c, trainerId, [](const SavedSlot &s) { return s.tutorId; }, Reason::TutorTaken,
-                      QStringLiteral("Tutor già impegnato nel corso ")));
-    return findings;
+    return supportReasons(facts, c, trainerId, [](const SavedSlot &s) { return s.tutorId; }, Reason::TutorTaken,
+                          QStringLiteral("Tutor già impegnato nel corso "));
 }
 
 QList<Finding> coTeacherReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId)
 {
-    QList<Finding> findings;
-    add(findings, trainerCalendarReason(facts, c, trainerId));
-    add(findings, takenReason(
-                      facts, c, trainerId, [](const SavedSlot &s) { return s.coTeacherId; },
-                      Reason::CoTeacherTaken, QStringLiteral("Co-docente già impegnato nel corso ")));
-    return findings;
+    return supportReasons(facts, c, trainerId, [](const SavedSlot &s) { return s.coTeacherId; },
+                          Reason::CoTeacherTaken, QStringLiteral("Co-docente già impegnato nel corso "));
 }
 
 bool hidden(const QList<Finding> &findings)

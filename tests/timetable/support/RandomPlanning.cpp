@@ -97,7 +97,9 @@ void RandomPlanning::calendar(const QString &table, const QString &owner, const 
                             below(20) == 0 ? QVariant() : QVariant(weekdayAsStored())};
         for (int n = 1; n <= 12; ++n) {
             const int draw = below(20);
-            values << (draw < 3 ? QVariant(QStringLiteral("N")) : draw < 10 ? QVariant(QStringLiteral("S")) : QVariant());
+            values << (draw < 3    ? QVariant(QStringLiteral("N"))
+                       : draw < 10 ? QVariant(QStringLiteral("S"))
+                                   : QVariant());
         }
         run(sql, values);
     }
@@ -121,7 +123,8 @@ void RandomPlanning::limits(const QList<qint64> &courses, int rows)
         const int slot = 1 + below(12);
         run(QStringLiteral("INSERT INTO f18limiti_mat (id_cor, id_mat, giorno, %1) VALUES (?, ?, ?, ?)")
                 .arg(timetable::slotName(slot)),
-            {pick(courses), pick(subjects), weekdayAsStored(), below(5) == 0 ? QStringLiteral("S") : QStringLiteral("N")});
+            {pick(courses), pick(subjects), weekdayAsStored(),
+             below(5) == 0 ? QStringLiteral("S") : QStringLiteral("N")});
     }
     commit();
 }
@@ -136,7 +139,8 @@ void RandomPlanning::savedDays(const QList<qint64> &courses, bool teachersOnly)
             QList<QPair<QString, qint64>> filled;
             for (int n = 1; n <= 12; ++n) {
                 if (below(3))
-                    filled.append({timetable::slotColumn(n, QStringLiteral("id_doc")), pick(teachersOnly ? teachers : everyone)});
+                    filled.append({timetable::slotColumn(n, QStringLiteral("id_doc")),
+                                   pick(teachersOnly ? teachers : everyone)});
                 if (teachersOnly)
                     continue;
                 if (below(3) == 0)
