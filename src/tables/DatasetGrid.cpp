@@ -63,7 +63,7 @@ DatasetGrid::DatasetGrid(const QString &name, Dataset &dataset, Activation activ
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
     connect(&dataset, &Dataset::currentRowChanged, this, &DatasetGrid::followDataset);
-    connect(&dataset, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    m_reopened = connect(&dataset, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DatasetGrid::sectionResizedByUser);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) { clickRow(index.row()); });
     listReopened();
@@ -87,15 +87,16 @@ QString DatasetGrid::columnKey(int column) const
     return model()->headerData(column, Qt::Horizontal).toString();
 }
 
-void DatasetGrid::showThrough(QAbstractItemModel *shown, bool ownColumnsFirst)
+void DatasetGrid::showThrough(QAbstractItemModel *shown)
 {
-    QAbstractItemModel *next = shown ? shown : &m_dataset;
-    m_ownColumnsFirst = shown && ownColumnsFirst;
+    if (!m_base)
+        m_base = model();
+    QAbstractItemModel *next = shown ? shown : m_base;
     if (model() == next)
         return;
-    disconnect(model(), &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    disconnect(m_reopened);
     setModel(next);
-    connect(next, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    m_reopened = connect(next, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
     listReopened();
     followDataset(m_dataset.currentRow());
 }
@@ -104,11 +105,9 @@ void DatasetGrid::listReopened()
 {
     for (int c = 0; c < model()->columnCount(); ++c)
         setColumnHidden(c, isKeyColumn(columnKey(c)));
-    if (m_ownColumnsFirst)
-        for (int c = m_dataset.columnCount(); c < model()->columnCount(); ++c)
-            horizontalHeader()->moveSection(horizontalHeader()->visualIndex(c), c - m_dataset.columnCount());
     fitColumns();
     applyUserWidths();
+    emit listShown();
 }
 
 void DatasetGrid::fitColumns()

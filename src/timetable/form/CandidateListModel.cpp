@@ -11,10 +11,15 @@ const QColor kExcludedText(0x80, 0x80, 0x80);
 
 } // namespace
 
-CandidateListModel::CandidateListModel(Dataset &list, QObject *parent) : QAbstractTableModel(parent), m_list(list)
+CandidateListModel::CandidateListModel(QAbstractItemModel &shown, Dataset &list, QObject *parent)
+    : QAbstractTableModel(parent), m_source(shown), m_list(list)
 {
-    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, &CandidateListModel::beginResetModel);
-    connect(&list, &QAbstractItemModel::modelReset, this, &CandidateListModel::listReopened);
+    connect(&shown, &QAbstractItemModel::modelAboutToBeReset, this, &CandidateListModel::beginResetModel);
+    connect(&shown, &QAbstractItemModel::modelReset, this, &CandidateListModel::listReopened);
+    connect(&shown, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                emit dataChanged(index(from.row(), from.column()), index(to.row(), to.column()), roles);
+            });
     if (list.isActive())
         m_shownSql = list.sql();
 }
@@ -42,27 +47,33 @@ const timetable::Verdict *CandidateListModel::verdictOf(int row) const
     return found == m_verdicts.constEnd() ? nullptr : &*found;
 }
 
+int CandidateListModel::reasonsColumn() const
+{
+    const int own = m_source.columnCount();
+    return own > 0 && judged() ? own : -1;
+}
+
 int CandidateListModel::rowCount(const QModelIndex &parent) const
 {
-    return m_list.rowCount(parent);
+    return parent.isValid() ? 0 : m_source.rowCount();
 }
 
 int CandidateListModel::columnCount(const QModelIndex &parent) const
 {
-    const int own = m_list.columnCount(parent);
-    return own > 0 && judged() ? own + 1 : own;
+    if (parent.isValid())
+        return 0;
+    return reasonsColumn() >= 0 ? reasonsColumn() + 1 : m_source.columnCount();
 }
 
 QVariant CandidateListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const int own = m_list.columnCount();
     const timetable::Verdict *verdict = verdictOf(index.row());
-    if (role == Qt::ForegroundRole)
-        return verdict && verdict->excluded ? QVariant(kExcludedText) : QVariant();
-    if (index.column() < own)
-        return m_list.data(m_list.index(index.row(), index.column()), role);
+    if (role == Qt::ForegroundRole && verdict && verdict->excluded)
+        return kExcludedText;
+    if (index.column() != reasonsColumn())
+        return m_source.index(index.row(), index.column()).data(role);
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return verdict ? verdict->reasons.join(QStringLiteral("; ")) : QString();
     return {};
@@ -70,7 +81,7 @@ QVariant CandidateListModel::data(const QModelIndex &index, int role) const
 
 QVariant CandidateListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && section == m_list.columnCount() && role == Qt::DisplayRole)
+    if (orientation == Qt::Horizontal && section == reasonsColumn() && role == Qt::DisplayRole)
         return kReasonsTitle;
-    return m_list.headerData(section, orientation, role);
+    return m_source.headerData(section, orientation, role);
 }

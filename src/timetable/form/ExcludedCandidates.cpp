@@ -7,6 +7,7 @@
 #include "Tdm.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 
 using timetable::SlotContext;
 using timetable::SlotList;
@@ -19,12 +20,26 @@ ExcludedCandidates::ExcludedCandidates(SlotListsTabs &tabs) : QObject(&tabs), m_
     addSwitch(tabs.chk_esclusi_doc, tabs.dbg_doc);
 }
 
+namespace {
+
+// The reasons first, where they are seen without scrolling.
+void reasonsFirst(DatasetGrid *grid, const CandidateListModel *model)
+{
+    if (grid->model() != model || model->reasonsColumn() < 0)
+        return;
+    QHeaderView *header = grid->horizontalHeader();
+    header->moveSection(header->visualIndex(model->reasonsColumn()), 0);
+}
+
+} // namespace
+
 void ExcludedCandidates::addSwitch(QCheckBox *toggle, DatasetGrid *grid)
 {
-    auto *model = new CandidateListModel(grid->dataset(), this);
+    auto *model = new CandidateListModel(*grid->model(), grid->dataset(), this);
     m_shown.append({toggle, grid, model});
+    connect(grid, &DatasetGrid::listShown, this, [grid, model] { reasonsFirst(grid, model); });
     connect(toggle, &QCheckBox::toggled, this, [this, grid, model](bool on) {
-        grid->showThrough(on ? model : nullptr, true);
+        grid->showThrough(on ? model : nullptr);
         emit switched();
     });
 }
