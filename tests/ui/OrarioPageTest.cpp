@@ -396,15 +396,21 @@ protected:
         dm->query.run(sql, params);
         dm->query.close();
     }
+    int colonnaMotivo(const QString &grid)
+    {
+        const QAbstractItemModel *shown = w<DatasetGrid>(grid)->model();
+        for (int c = 0; c < shown->columnCount(); ++c)
+            if (shown->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Motivo"))
+                return c;
+        return -1;
+    }
+    bool mostraMotivi(const QString &grid) { return colonnaMotivo(grid) >= 0; }
     // The list as the grid shows it, by id: the column "Motivo" and the grey text.
     QMap<qint64, Shown> elenco(const QString &grid)
     {
         const DatasetGrid *list = w<DatasetGrid>(grid);
         const QAbstractItemModel *shown = list->model();
-        int motivo = -1;
-        for (int c = 0; c < shown->columnCount(); ++c)
-            if (shown->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Motivo"))
-                motivo = c;
+        const int motivo = colonnaMotivo(grid);
         EXPECT_GE(motivo, 0) << grid.toStdString();
         QMap<qint64, Shown> rows;
         for (int r = 0; r < shown->rowCount(); ++r) {
@@ -431,7 +437,7 @@ TEST_F(ExcludedCandidatesTest, TheDistributionListShowsWhyTheMissingOnesAreMissi
 {
     entra("edt_rud3");
     EXPECT_EQ(ids(dm->t_rud), QList<qint64>{d4});
-    EXPECT_EQ(w<DatasetGrid>("dbg_rud")->model(), &dm->t_rud);
+    EXPECT_FALSE(mostraMotivi("dbg_rud"));
 
     mostraEsclusi("chk_esclusi_rud");
     EXPECT_EQ(elenco("dbg_rud"),
@@ -460,7 +466,7 @@ TEST_F(ExcludedCandidatesTest, TheDistributionListShowsWhyTheMissingOnesAreMissi
               QStringLiteral("Motivo"));
     mostraEsclusi("chk_esclusi_rud");
     EXPECT_EQ(ids(dm->t_rud), (QList<qint64>{d1, d4}));
-    EXPECT_EQ(rud->model(), &dm->t_rud);
+    EXPECT_FALSE(mostraMotivi("dbg_rud"));
     EXPECT_EQ(rud->horizontalHeader()->logicalIndex(0), 0);
 }
 
