@@ -17,6 +17,8 @@ class SlotListsTabs;
 class ExcludedCandidates : public QObject {
     Q_OBJECT
 public:
+    // Built once the lists' grids show their usual models: switched on, a
+    // list shows that model's rows and columns with the reasons added.
     explicit ExcludedCandidates(SlotListsTabs &tabs);
 
     // The statement each list opens for the slot: the slot list itself
