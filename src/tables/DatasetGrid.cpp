@@ -63,7 +63,7 @@ DatasetGrid::DatasetGrid(const QString &name, Dataset &dataset, Activation activ
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
     connect(&dataset, &Dataset::currentRowChanged, this, &DatasetGrid::followDataset);
-    connect(&dataset, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    m_reopened = connect(&dataset, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DatasetGrid::sectionResizedByUser);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) { clickRow(index.row()); });
     listReopened();
@@ -82,30 +82,47 @@ void DatasetGrid::followDataset(int row)
 
 QString DatasetGrid::columnKey(int column) const
 {
-    return m_dataset.rows().columns().value(column);
+    if (column < m_dataset.columnCount())
+        return m_dataset.rows().columns().value(column);
+    return model()->headerData(column, Qt::Horizontal).toString();
+}
+
+void DatasetGrid::showThrough(QAbstractItemModel *shown)
+{
+    if (!m_base)
+        m_base = model();
+    QAbstractItemModel *next = shown ? shown : m_base;
+    if (model() == next)
+        return;
+    disconnect(m_reopened);
+    setModel(next);
+    m_reopened = connect(next, &QAbstractItemModel::modelReset, this, &DatasetGrid::listReopened);
+    listReopened();
+    followDataset(m_dataset.currentRow());
 }
 
 void DatasetGrid::listReopened()
 {
-    for (int c = 0; c < m_dataset.columnCount(); ++c)
+    for (int c = 0; c < model()->columnCount(); ++c)
         setColumnHidden(c, isKeyColumn(columnKey(c)));
     fitColumns();
     applyUserWidths();
+    emit listShown();
 }
 
 void DatasetGrid::fitColumns()
 {
     const QFontMetrics cells(font());
     const QFontMetrics titles(horizontalHeader()->font());
-    const fb::Rows &rows = m_dataset.rows();
-    const int measured = std::min(rows.rowCount(), kMeasuredRows);
+    const QAbstractItemModel &shown = *model();
+    const int measured = std::min(shown.rowCount(), kMeasuredRows);
     m_settingWidths = true;
-    for (int c = 0; c < m_dataset.columnCount(); ++c) {
+    for (int c = 0; c < shown.columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        int width = titles.horizontalAdvance(m_dataset.columnTitle(c)) + kCellPadding + 8;
+        int width = titles.horizontalAdvance(shown.headerData(c, Qt::Horizontal).toString()) + kCellPadding + 8;
         for (int r = 0; r < measured; ++r)
-            width = std::max(width, widestLine(cells, Dataset::displayText(rows.value(r, c))) + kCellPadding);
+            width = std::max(width, widestLine(cells, shown.index(r, c).data().toString()) + kCellPadding);
         setColumnWidth(c, std::clamp(width, kMinWidth, kMaxFittedWidth));
     }
     m_settingWidths = false;
@@ -126,7 +143,7 @@ void DatasetGrid::applyUserWidths()
     if (m_userWidths.isEmpty())
         return;
     m_settingWidths = true;
-    for (int c = 0; c < m_dataset.columnCount(); ++c) {
+    for (int c = 0; c < model()->columnCount(); ++c) {
         const auto found = m_userWidths.constFind(columnKey(c));
         if (found != m_userWidths.constEnd() && !isColumnHidden(c))
             setColumnWidth(c, *found);

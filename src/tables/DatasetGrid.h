@@ -30,6 +30,10 @@ public:
     void setColumnWidths(const QList<QPair<int, int>> &widths);
     // As a user's click on a row (tests and keyboard use).
     void clickRow(int row);
+    // Shows the dataset through another model: the rows and columns of the
+    // model the grid shows now (the dataset's first), then columns of that
+    // model's own, resetting with the dataset. Null: the model shown before.
+    void showThrough(QAbstractItemModel *shown);
 
     static constexpr int kMaxFittedWidth = 320;
 
@@ -37,6 +41,8 @@ signals:
     void rowClicked();
     // A pick list's row chosen with Enter (after rowClicked).
     void rowChosenWithEnter();
+    // A new listing is shown, its columns fitted.
+    void listShown();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -53,4 +59,6 @@ private:
     Activation m_activation;
     QHash<QString, int> m_userWidths; // by column name
     bool m_settingWidths = false;
+    QAbstractItemModel *m_base = nullptr; // the model shown before showThrough()
+    QMetaObject::Connection m_reopened;
 };

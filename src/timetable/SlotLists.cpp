@@ -69,6 +69,20 @@ QString daysFirst(const QString &sqlOra)
                                      "f12corsi.attivo='S' "));
 }
 
+// The two search texts of the distribution list, then its order.
+void searchedAndOrdered(Statement &s, const QString &cercaMat, const QString &cercaDoc)
+{
+    if (!cercaMat.isEmpty()) {
+        s.sql += QStringLiteral(" AND lower(f04materie.sigla_mat) LIKE ? ESCAPE '\\'");
+        s.params << containsPattern(cercaMat);
+    }
+    if (!cercaDoc.isEmpty()) {
+        s.sql += QStringLiteral(" AND lower(f07docenti.cogn_doc||' '||f07docenti.nome_doc) LIKE ? ESCAPE '\\'");
+        s.params << containsPattern(cercaDoc);
+    }
+    s.sql += QStringLiteral(" order by corso, sigla_modulo, nud");
+}
+
 } // namespace
 
 Statement distributionList(const SharedQueries &sql, const SlotContext &c, const QString &cercaMat,
@@ -90,15 +104,17 @@ Statement distributionList(const SharedQueries &sql, const SlotContext &c, const
                             "and busy.%1=f13rip_ud.id_doc)")
                  .arg(slotColumn(c.slot, QStringLiteral("id_doc")));
     s.params << c.date;
-    if (!cercaMat.isEmpty()) {
-        s.sql += QStringLiteral(" AND lower(f04materie.sigla_mat) LIKE ? ESCAPE '\\'");
-        s.params << containsPattern(cercaMat);
-    }
-    if (!cercaDoc.isEmpty()) {
-        s.sql += QStringLiteral(" AND lower(f07docenti.cogn_doc||' '||f07docenti.nome_doc) LIKE ? ESCAPE '\\'");
-        s.params << containsPattern(cercaDoc);
-    }
-    s.sql += QStringLiteral(" order by corso, sigla_modulo, nud");
+    searchedAndOrdered(s, cercaMat, cercaDoc);
+    return s;
+}
+
+Statement distributionCandidates(const SharedQueries &sql, qint64 courseId, const QString &cercaMat,
+                                 const QString &cercaDoc)
+{
+    Statement s;
+    s.sql = courseFirst(sql.sql_rud) + QStringLiteral("AND f16moduli.id_cor=?");
+    s.params << courseId;
+    searchedAndOrdered(s, cercaMat, cercaDoc);
     return s;
 }
 
@@ -110,14 +126,25 @@ Statement roomList(const SharedQueries &sql, const SlotContext &c)
     return s;
 }
 
+Statement roomCandidates(const SharedQueries &sql)
+{
+    return {sql.sql_str + QStringLiteral("WHERE 1=1 ORDER BY Sigla"), {}};
+}
+
 namespace {
 
-Statement trainersOfFigure(const SharedQueries &sql, const SlotContext &c, const QString &figura)
+const QString kTutor = QStringLiteral("tutor");
+const QString kCoTeacher = QStringLiteral("co-docente");
+
+// The trainers of a figure; free in the slot when c is given.
+Statement trainersOfFigure(const SharedQueries &sql, const SlotContext *c, const QString &figura)
 {
     Statement s;
     s.sql = sql.sql_doc + QStringLiteral("WHERE lower(figura)=?");
     s.params << figura;
-    s.sql += trainerFree(QStringLiteral("f07docenti.id"), c, s.params) + QStringLiteral(" ORDER BY Cognome, Nome");
+    if (c)
+        s.sql += trainerFree(QStringLiteral("f07docenti.id"), *c, s.params);
+    s.sql += QStringLiteral(" ORDER BY Cognome, Nome");
     return s;
 }
 
@@ -125,12 +152,22 @@ Statement trainersOfFigure(const SharedQueries &sql, const SlotContext &c, const
 
 Statement tutorList(const SharedQueries &sql, const SlotContext &c)
 {
-    return trainersOfFigure(sql, c, QStringLiteral("tutor"));
+    return trainersOfFigure(sql, &c, kTutor);
 }
 
 Statement coTeacherList(const SharedQueries &sql, const SlotContext &c)
 {
-    return trainersOfFigure(sql, c, QStringLiteral("co-docente"));
+    return trainersOfFigure(sql, &c, kCoTeacher);
+}
+
+Statement tutorCandidates(const SharedQueries &sql)
+{
+    return trainersOfFigure(sql, nullptr, kTutor);
+}
+
+Statement coTeacherCandidates(const SharedQueries &sql)
+{
+    return trainersOfFigure(sql, nullptr, kCoTeacher);
 }
 
 Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate &date)

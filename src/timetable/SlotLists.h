@@ -25,6 +25,16 @@ Statement roomList(const SharedQueries &sql, const SlotContext &c);
 // by surname and name.
 Statement tutorList(const SharedQueries &sql, const SlotContext &c);
 Statement coTeacherList(const SharedQueries &sql, const SlotContext &c);
+// Every candidate of those lists, whatever the slot: the course's
+// distributions (subject and teacher found, still narrowed by the two
+// search texts), every room, every trainer of the figure. Same columns and
+// order as the lists.
+Statement distributionCandidates(const SharedQueries &sql, qint64 courseId, const QString &cercaMat,
+                                 const QString &cercaDoc);
+Statement roomCandidates(const SharedQueries &sql);
+Statement tutorCandidates(const SharedQueries &sql);
+Statement coTeacherCandidates(const SharedQueries &sql);
+
 // The saved days (active courses) in which the trainer teaches, in any
 // slot; only that date when date is valid. By date.
 Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate &date);

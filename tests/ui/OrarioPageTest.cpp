@@ -10,8 +10,11 @@
 #include "TablesFixture.h"
 #include "Tfrm_orario.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -353,6 +356,174 @@ TEST_F(OrarioPageTest, ExactlyOneSlotFieldIsCurrentAndOnlyItReceivesThePick)
     pick("dbg_rud", dm->t_rud, d1);
     EXPECT_EQ(text("edt_rud6"), QString());
     EXPECT_FALSE(w<MaskedDateEdit>("mke_data_ora")->isEnabled());
+}
+
+
+// "Mostra anche gli esclusi": every candidate of a list, the missing ones
+// greyed with their reasons; a greyed one cannot be chosen.
+class ExcludedCandidatesTest : public OrarioPageTest {
+protected:
+    struct Shown {
+        QString motivo;
+        bool greyed = false;
+        bool operator==(const Shown &) const = default;
+        friend void PrintTo(const Shown &s, std::ostream *os)
+        {
+            *os << '"' << s.motivo.toStdString() << '"' << (s.greyed ? " grigio" : "");
+        }
+    };
+    static Shown absent() { return {"(non in elenco)", true}; }
+
+    void SetUp() override
+    {
+        OrarioPageTest::SetUp();
+        const qint64 m3 = modulo(c1, materia(QStringLiteral("MAT")), QStringLiteral("M3"), 50, 1, kDal, kAl);
+        d4 = ripartizione(unita(m3, 1, 40, kDal, kAl), bianchi, 10, kDal, kAl);
+        a3 = struttura(QStringLiteral("A3"));
+        neri = formatore(QStringLiteral("Neri"), QStringLiteral("Tutor"));
+        run("update f13rip_ud set hassegn=hprev where id=?", {d2});
+        run("INSERT INTO f09stato_doc (id_doc, giorno, h3) VALUES (?, 'lunedì', 'N')", {rossi});
+        run("INSERT INTO f09stato_doc (id_doc, giorno, h1) VALUES (?, 'lunedì', 'N')", {neri});
+        run("INSERT INTO f03occ_stru (id_lab, data, giorno, h1) VALUES (?, ?, 'lunedì', 'N')", {a2, kLunedi});
+        giorno(kLunedi, c2, {{"h3_id_doc", verdi}, {"h1_id_str", a1}, {"h1_id_tut", verdi}});
+        apri();
+        scegliCorso(c1);
+        digitaData(kLunedi);
+    }
+
+    void run(const QString &sql, const QVariantList &params)
+    {
+        dm->query.run(sql, params);
+        dm->query.close();
+    }
+    int colonnaMotivo(const QString &grid)
+    {
+        const QAbstractItemModel *shown = w<DatasetGrid>(grid)->model();
+        for (int c = 0; c < shown->columnCount(); ++c)
+            if (shown->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Motivo"))
+                return c;
+        return -1;
+    }
+    bool mostraMotivi(const QString &grid) { return colonnaMotivo(grid) >= 0; }
+    // The list as the grid shows it, by id: the column "Motivo" and the grey text.
+    QMap<qint64, Shown> elenco(const QString &grid)
+    {
+        const DatasetGrid *list = w<DatasetGrid>(grid);
+        const QAbstractItemModel *shown = list->model();
+        const int motivo = colonnaMotivo(grid);
+        EXPECT_GE(motivo, 0) << grid.toStdString();
+        QMap<qint64, Shown> rows;
+        for (int r = 0; r < shown->rowCount(); ++r) {
+            const QColor text = shown->index(r, 0).data(Qt::ForegroundRole).value<QColor>();
+            const bool grey = text.isValid() && text.saturation() == 0 && text.lightness() > 0;
+            rows.insert(list->dataset().rows().value(r, QStringLiteral("id")).toLongLong(),
+                        {shown->index(r, std::max(motivo, 0)).data().toString(), grey});
+        }
+        return rows;
+    }
+    QList<qint64> ids(const Dataset &list)
+    {
+        QList<qint64> result;
+        for (int r = 0; r < list.recordCount(); ++r)
+            result << list.rows().value(r, QStringLiteral("id")).toLongLong();
+        return result;
+    }
+    void mostraEsclusi(const QString &toggle) { w<QCheckBox>(toggle)->click(); }
+
+    qint64 d4 = 0, a3 = 0, neri = 0;
+};
+
+TEST_F(ExcludedCandidatesTest, TheDistributionListShowsWhyTheMissingOnesAreMissingAndRefusesThem)
+{
+    entra("edt_rud3");
+    EXPECT_EQ(ids(dm->t_rud), QList<qint64>{d4});
+    EXPECT_FALSE(mostraMotivi("dbg_rud"));
+
+    mostraEsclusi("chk_esclusi_rud");
+    EXPECT_EQ(elenco("dbg_rud"),
+              (QMap<qint64, Shown>{
+                  {d1, {"Formatore non disponibile il lunedì, 3ª ora", true}},
+                  {d2, {"Ore già tutte assegnate (10 su 10); Formatore già impegnato nel corso C2, 3ª ora", true}},
+                  {d4, {"", false}}}));
+
+    pick("dbg_rud", dm->t_rud, d4);
+    EXPECT_EQ(text("edt_doc3"), QStringLiteral("Bianchi A."));
+    dialogs.clear();
+    entra("edt_rud3");
+    pick("dbg_rud", dm->t_rud, d1);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Non assegnabile:\rFormatore non disponibile il lunedì, 3ª ora"});
+    EXPECT_EQ(text("edt_doc3"), QStringLiteral("Bianchi A."));
+    EXPECT_EQ(text("edt_mat3"), QStringLiteral("MAT"));
+
+    // The switch stays on from slot to slot; each slot has its own reasons.
+    entra("edt_rud4");
+    EXPECT_EQ(elenco("dbg_rud"), (QMap<qint64, Shown>{{d1, {"", false}},
+                                                     {d2, {"Ore già tutte assegnate (10 su 10)", true}},
+                                                     {d4, {"", false}}}));
+    // The reasons come first, where they are seen without scrolling.
+    auto *rud = w<DatasetGrid>("dbg_rud");
+    EXPECT_EQ(rud->model()->headerData(rud->horizontalHeader()->logicalIndex(0), Qt::Horizontal).toString(),
+              QStringLiteral("Motivo"));
+    mostraEsclusi("chk_esclusi_rud");
+    EXPECT_EQ(ids(dm->t_rud), (QList<qint64>{d1, d4}));
+    EXPECT_FALSE(mostraMotivi("dbg_rud"));
+    EXPECT_EQ(rud->horizontalHeader()->logicalIndex(0), 0);
+}
+
+
+TEST_F(ExcludedCandidatesTest, AGreyedRoomOrTutorIsRefusedByClickAndByEnterAndTheSlotKeepsWhatItHad)
+{
+    entra("edt_str1");
+    mostraEsclusi("chk_esclusi_str");
+    EXPECT_EQ(elenco("dbg_str"), (QMap<qint64, Shown>{{a1, {"Aula già assegnata al corso C2, 1ª ora", true}},
+                                                     {a2, {"Aula non disponibile il 14/09/2026, 1ª ora", true}},
+                                                     {a3, {"", false}}}));
+    pick("dbg_str", dm->t_str, a3);
+    EXPECT_EQ(text("edt_str1"), QStringLiteral("A3"));
+
+    auto *rooms = w<DatasetGrid>("dbg_str");
+    ASSERT_TRUE(dm->t_str.locate("id", a1));
+    rooms->setCurrentIndex(rooms->model()->index(dm->t_str.currentRow(), 1));
+    dialogs.clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(rooms, &enter);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Non assegnabile:\rAula già assegnata al corso C2, 1ª ora"});
+    EXPECT_EQ(text("edt_str1"), QStringLiteral("A3"));
+    // Still on the room of slot 1: a refused Enter does not move on.
+    EXPECT_EQ(w<QLineEdit>("edt_str1")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+
+    entra("edt_tut1");
+    mostraEsclusi("chk_esclusi_doc");
+    EXPECT_EQ(elenco("dbg_doc"), (QMap<qint64, Shown>{{neri, {"Formatore non disponibile il lunedì, 1ª ora", true}},
+                                                     {verdi, {"Tutor già impegnato nel corso C2, 1ª ora", true}}}));
+    dialogs.clear();
+    pick("dbg_doc", dm->t_doc, verdi);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Non assegnabile:\rTutor già impegnato nel corso C2, 1ª ora"});
+    EXPECT_EQ(text("edt_tut1"), QString());
+}
+
+TEST_F(ExcludedCandidatesTest, TheReasonsFollowWhatIsSavedHereAndOnAnotherWorkstation)
+{
+    entra("edt_rud5");
+    mostraEsclusi("chk_esclusi_rud");
+    EXPECT_EQ(elenco("dbg_rud").value(d4, absent()), Shown{});
+    // Another workstation puts Bianchi into C2's slot 5: the list now leaves
+    // d4 out, and says why.
+    auto other = anotherWorkstation(dbPath);
+    other->query.run("update f20orario set h5_id_doc=? where id_cor=?", {bianchi, c2});
+    other->query.close();
+    entra("edt_rud5");
+    EXPECT_EQ(elenco("dbg_rud").value(d4, absent()), (Shown{"Formatore già impegnato nel corso C2, 5ª ora", true}));
+
+    // A day saved here: its room is taken at once for the other course.
+    riempi(6, d4, a3);
+    salva();
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join("|").toStdString();
+    scegliCorso(c2);
+    digitaData(kLunedi);
+    entra("edt_str6");
+    mostraEsclusi("chk_esclusi_str");
+    EXPECT_EQ(elenco("dbg_str").value(a3, absent()), (Shown{"Aula già assegnata al corso C1, 6ª ora", true}));
 }
 
 } // namespace

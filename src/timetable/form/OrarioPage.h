@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class DayListGrid;
+class ExcludedCandidates;
 class MaskedDateEdit;
 class QComboBox;
 class QLabel;
@@ -108,6 +109,7 @@ private:
     void elenca_tutor(int slot);
     void elenca_codocenti(int slot);
     void mostraLezioni(qint64 trainerId, const QString &cognome, const QString &nome);
+    void elencaDiNuovo();
     void rileggiElenchi();
     void focusList();
 
@@ -131,4 +133,5 @@ private:
     SlotTable *m_slots;
     DayListGrid *dbg_ora;
     SlotListsTabs *pgc_tab_ora;
+    ExcludedCandidates *m_esclusi;
 };

@@ -7,6 +7,7 @@
 #include "SlotLists.h"
 #include "DateText.h"
 #include "DayListGrid.h"
+#include "ExcludedCandidates.h"
 #include "MarginColumn.h"
 #include "MaskedDateEdit.h"
 #include "SlotListsTabs.h"
@@ -38,12 +39,22 @@ bool isTutor(const Dataset &doc)
 void OrarioPage::connectLists()
 {
     SlotListsTabs *tabs = pgc_tab_ora;
+    m_esclusi = new ExcludedCandidates(*tabs);
     connect(tabs->dbg_cor_ora, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_cor_oraCellClick);
-    connect(tabs->dbg_rud, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_rudCellClick);
-    connect(tabs->dbg_str, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_strCellClick);
-    connect(tabs->dbg_doc, &DatasetGrid::rowClicked, this, &OrarioPage::dbg_docCellClick);
-    for (DatasetGrid *list : {tabs->dbg_rud, tabs->dbg_str, tabs->dbg_doc})
-        connect(list, &DatasetGrid::rowChosenWithEnter, m_slots, &SlotTable::focusNextPickField);
+    // A greyed row (the list's switch on) is refused before any pick.
+    for (auto [list, pick] : {std::pair{tabs->dbg_rud, &OrarioPage::dbg_rudCellClick},
+                              std::pair{tabs->dbg_str, &OrarioPage::dbg_strCellClick},
+                              std::pair{tabs->dbg_doc, &OrarioPage::dbg_docCellClick}}) {
+        connect(list, &DatasetGrid::rowClicked, this, [this, list = list, pick = pick] {
+            if (!m_esclusi->refuses(list))
+                (this->*pick)();
+        });
+        connect(list, &DatasetGrid::rowChosenWithEnter, this, [this, list = list] {
+            if (!m_esclusi->greyed(list))
+                m_slots->focusNextPickField();
+        });
+    }
+    connect(m_esclusi, &ExcludedCandidates::switched, this, &OrarioPage::elencaDiNuovo);
     connect(tabs->sbt_filtra, &QPushButton::clicked, this, &OrarioPage::sbt_filtraClick);
     connect(tabs->btn_filtri_lim_mat, &QPushButton::clicked, this, &OrarioPage::btn_filtri_lim_matClick);
     for (auto [combo, clear] : {std::pair{tabs->cmb_cerca_doc, tabs->sbt_pul_doc},
@@ -125,11 +136,18 @@ void OrarioPage::elenca(int slot, SlotField kind)
     }
 }
 
+void OrarioPage::elencaDiNuovo()
+{
+    if (const auto current = m_slots->current(); current && !lbl_id_cor_ora->text().isEmpty()
+                                                  && parseDate(mke_data_ora->text()).isValid())
+        elenca(current->first, current->second);
+}
+
 void OrarioPage::elenca_ripartizioni(int slot)
 {
     SlotListsTabs *tabs = pgc_tab_ora;
-    reopenWith(dm->t_rud, timetable::distributionList(dm->sql, slotContext(slot), tabs->cmb_cerca_mat->currentText(),
-                                                  tabs->cmb_cerca_doc->currentText()));
+    reopenWith(dm->t_rud, m_esclusi->distributions(slotContext(slot), tabs->cmb_cerca_mat->currentText(),
+                                                   tabs->cmb_cerca_doc->currentText()));
     tabs->rud_margini->show(*dm, slotContext(slot).courseId, QDate::currentDate());
     const fb::Rows &rows = dm->t_rud.rows();
     QList<QPair<int, int>> widths;
@@ -146,21 +164,21 @@ void OrarioPage::elenca_ripartizioni(int slot)
 
 void OrarioPage::elenca_strutture(int slot)
 {
-    reopenWith(dm->t_str, timetable::roomList(dm->sql, slotContext(slot)));
+    reopenWith(dm->t_str, m_esclusi->rooms(slotContext(slot)));
     if (ultima_struttura_scelta)
         dm->t_str.locate(QStringLiteral("id"), QVariant(ultima_struttura_scelta));
 }
 
 void OrarioPage::elenca_tutor(int slot)
 {
-    reopenWith(dm->t_doc, timetable::tutorList(dm->sql, slotContext(slot)));
+    reopenWith(dm->t_doc, m_esclusi->tutors(slotContext(slot)));
     if (ultimo_tutor_scelto)
         dm->t_doc.locate(QStringLiteral("id"), QVariant(ultimo_tutor_scelto));
 }
 
 void OrarioPage::elenca_codocenti(int slot)
 {
-    reopenWith(dm->t_doc, timetable::coTeacherList(dm->sql, slotContext(slot)));
+    reopenWith(dm->t_doc, m_esclusi->coTeachers(slotContext(slot)));
 }
 
 void OrarioPage::focusList()

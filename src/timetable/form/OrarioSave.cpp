@@ -9,6 +9,7 @@
 #include "DaySave.h"
 #include "DateText.h"
 #include "DialogService.h"
+#include "ExcludedCandidates.h"
 #include "MarginColumn.h"
 #include "SlotListsTabs.h"
 #include "Tdm.h"
@@ -46,6 +47,7 @@ void OrarioPage::btn_salva_oraClick()
         return;
     if (!riuscito(timetable::saveDay(*dm, day)))
         return; // the day stays on screen as it was, still held by this workstation
+    m_esclusi->forget();
     dm->t_ora.close();
     dm->t_ora.open();
     dm->t_ora.last();
@@ -68,6 +70,7 @@ void OrarioPage::btn_del_occClick()
     if (!riuscito(timetable::deleteDay(*dm, giornata())))
         return;
     pgc_tab_ora->rud_margini->forget();
+    m_esclusi->forget();
     for (Dataset *list : {&dm->t_rud, &dm->t_ora}) {
         list->close();
         list->open();

@@ -7,6 +7,7 @@
 #include "PageWidgets.h"
 #include "Tdm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QCheckBox *showExcluded(const QString &name, QWidget *page)
+{
+    auto *toggle = new QCheckBox(QStringLiteral("Mostra anche gli esclusi"), page);
+    toggle->setObjectName(name);
+    toggle->setToolTip(QStringLiteral("Mostra in grigio anche ciò che non si può assegnare a quest'ora, con il motivo"));
+    return toggle;
+}
 
 QComboBox *searchCombo(const QString &name, QWidget *parent)
 {
@@ -72,6 +81,8 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     bar->addWidget(new QLabel(QStringLiteral("Materia"), p_rud_ora));
     bar->addWidget(cmb_cerca_mat);
     bar->addWidget(sbt_pul_mat);
+    bar->addSpacing(12);
+    bar->addWidget(chk_esclusi_rud = showExcluded(QStringLiteral("chk_esclusi_rud"), p_rud_ora));
     rud_margini = new MarginColumn(dm->t_rud, this); // before the grid (see MarginColumn)
     dbg_rud = new DatasetGrid(QStringLiteral("dbg_rud"), dm->t_rud, DatasetGrid::Activation::ClickOrEnter, p_rud_ora);
     dbg_rud->setModel(rud_margini);
@@ -88,7 +99,9 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
                                   rooms);
     rooms->addWidget(dbg_str);
     rooms->addWidget(dbg_occ_str);
-    (new QVBoxLayout(p_occ_str))->addWidget(rooms);
+    auto *roomsLayout = new QVBoxLayout(p_occ_str);
+    roomsLayout->addWidget(chk_esclusi_str = showExcluded(QStringLiteral("chk_esclusi_str"), p_occ_str));
+    roomsLayout->addWidget(rooms, 1);
     addTab(p_occ_str, QStringLiteral("Occupazione Strutture"));
 
     // Trainers and the lessons of the trainer last clicked
@@ -118,7 +131,9 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     trainers->addWidget(dbg_doc);
     trainers->addWidget(lessons);
     trainers->setStretchFactor(1, 2);
-    (new QVBoxLayout(p_occ_doc))->addWidget(trainers);
+    auto *trainersLayout = new QVBoxLayout(p_occ_doc);
+    trainersLayout->addWidget(chk_esclusi_doc = showExcluded(QStringLiteral("chk_esclusi_doc"), p_occ_doc));
+    trainersLayout->addWidget(trainers, 1);
     addTab(p_occ_doc, QStringLiteral("Occupazione Docenti"));
 }
 

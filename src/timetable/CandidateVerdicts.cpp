@@ -1,0 +1,118 @@
+#include "CandidateVerdicts.h"
+
+#include "SlotRules.h"
+#include "Tdm.h"
+
+
+namespace timetable {
+
+const QString kLeftOutWithoutReason = QStringLiteral("Escluso dall'elenco di questa ora");
+
+namespace {
+
+QStringList textsOf(const QList<rules::Finding> &findings)
+{
+    QStringList texts;
+    for (const rules::Finding &f : findings)
+        texts << f.text;
+    return texts;
+}
+
+} // namespace
+
+void CandidateVerdicts::forget()
+{
+    m_factsDate.reset();
+    m_facts = {};
+    m_distributionsCourse.reset();
+    m_distributions.clear();
+}
+
+const rules::PlanningFacts &CandidateVerdicts::factsOf(const QDate &date)
+{
+    if (m_factsDate != date) {
+        m_facts = rules::loadFacts(m_dm, {date, date});
+        m_factsDate = date;
+    }
+    return m_facts;
+}
+
+const QHash<qint64, rules::DistributionFacts> &CandidateVerdicts::distributionsOf(qint64 courseId)
+{
+    if (m_distributionsCourse != courseId) {
+        m_distributions.clear();
+        for (const rules::DistributionFacts &d : rules::loadDistributions(m_dm, courseId))
+            m_distributions.insert(d.id, d);
+        m_distributionsCourse = courseId;
+    }
+    return m_distributions;
+}
+
+QList<rules::Finding> CandidateVerdicts::findings(SlotList list, const SlotContext &c, qint64 id)
+{
+    const rules::PlanningFacts &facts = factsOf(c.date);
+    switch (list) {
+    case SlotList::Distributions: {
+        const auto &distributions = distributionsOf(c.courseId);
+        const auto found = distributions.constFind(id);
+        return found == distributions.constEnd() ? QList<rules::Finding>{}
+                                                 : rules::distributionReasons(facts, c, *found);
+    }
+    case SlotList::Rooms:
+        return rules::roomReasons(facts, c, id);
+    case SlotList::Tutors:
+        return rules::tutorReasons(facts, c, id);
+    case SlotList::CoTeachers:
+        break;
+    }
+    return rules::coTeacherReasons(facts, c, id);
+}
+
+QList<qint64> CandidateVerdicts::ids(const Statement &statement)
+{
+    m_dm.query.run(statement.sql, statement.params);
+    const fb::Rows &rows = m_dm.query.rows();
+    const int column = rows.columnIndex(QStringLiteral("id"));
+    QList<qint64> result;
+    for (int r = 0; column >= 0 && r < rows.rowCount(); ++r)
+        result << rows.value(r, column).toLongLong();
+    m_dm.query.close();
+    return result;
+}
+
+bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QList<qint64> &candidates,
+                                  const QSet<qint64> &offered, Verdicts &verdicts)
+{
+    verdicts.clear();
+    bool agree = true;
+    for (const qint64 id : candidates) {
+        const QList<rules::Finding> found = findings(list, c, id);
+        const bool leftOut = !offered.contains(id);
+        agree = agree && leftOut == rules::hidden(found);
+        Verdict v{leftOut || !found.isEmpty(), textsOf(found)};
+        if (leftOut && v.reasons.isEmpty())
+            v.reasons << kLeftOutWithoutReason;
+        verdicts.insert(id, v);
+    }
+    return agree;
+}
+
+Verdicts CandidateVerdicts::judge(SlotList list, const SlotContext &c, const Statement &offered,
+                                  const Statement &all)
+{
+    const QList<qint64> offeredIds = ids(offered);
+    const QSet<qint64> isOffered(offeredIds.cbegin(), offeredIds.cend());
+    const QList<qint64> candidates = ids(all);
+    // Facts kept from an earlier listing may be older than the list: when
+    // the rules hide what the list offers, or find nothing against what it
+    // leaves out, they are read again once.
+    const bool kept = m_factsDate == c.date;
+    Verdicts verdicts;
+    if (!judgeEach(list, c, candidates, isOffered, verdicts) && kept) {
+        forget();
+        judgeEach(list, c, candidates, isOffered, verdicts);
+    }
+    return verdicts;
+}
+
+} // namespace timetable

@@ -1,0 +1,58 @@
+#pragma once
+// "Mostra anche gli esclusi": a switch on each slot list of the day editor
+// (distributions, rooms, trainers). Off, a list offers what fits the slot,
+// as always. On, it shows every candidate: those it offers as usual, the
+// others greyed with their reasons in a column "Motivo"; choosing a greyed
+// one is refused with those reasons and changes nothing.
+
+#include "CandidateVerdicts.h"
+
+#include <QObject>
+
+class CandidateListModel;
+class DatasetGrid;
+class QCheckBox;
+class SlotListsTabs;
+
+class ExcludedCandidates : public QObject {
+    Q_OBJECT
+public:
+    // Built once the lists' grids show their usual models: switched on, a
+    // list shows that model's rows and columns with the reasons added.
+    explicit ExcludedCandidates(SlotListsTabs &tabs);
+
+    // The statement each list opens for the slot: the slot list itself
+    // while its switch is off, every candidate (judged) while it is on.
+    timetable::Statement distributions(const timetable::SlotContext &c, const QString &cercaMat,
+                                       const QString &cercaDoc);
+    timetable::Statement rooms(const timetable::SlotContext &c);
+    timetable::Statement tutors(const timetable::SlotContext &c);
+    timetable::Statement coTeachers(const timetable::SlotContext &c);
+
+    // True when the grid's current row is greyed.
+    bool greyed(const DatasetGrid *grid) const;
+    // As greyed(), and then says why the row cannot be chosen.
+    bool refuses(const DatasetGrid *grid);
+
+    // The facts are read again at the next listing (after a save, a delete).
+    void forget() { m_verdicts.forget(); }
+
+signals:
+    // A switch was turned: the current list must be shown again.
+    void switched();
+
+private:
+    struct Shown {
+        QCheckBox *toggle;
+        DatasetGrid *grid;
+        CandidateListModel *model;
+    };
+    void addSwitch(QCheckBox *toggle, DatasetGrid *grid);
+    const Shown *shownIn(const DatasetGrid *grid) const;
+    timetable::Statement listing(const DatasetGrid *grid, timetable::SlotList list, const timetable::SlotContext &c,
+                                 const timetable::Statement &offered, const timetable::Statement &all);
+
+    SlotListsTabs &m_tabs;
+    timetable::CandidateVerdicts m_verdicts;
+    QList<Shown> m_shown;
+};
