@@ -76,6 +76,9 @@ QVariant CandidateListModel::data(const QModelIndex &index, int role) const
         return m_source.index(index.row(), index.column()).data(role);
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return verdict ? verdict->reasons.join(QStringLiteral("; ")) : QString();
+    // The whole list of reasons, one per line, when the column is too narrow.
+    if (role == Qt::ToolTipRole && verdict && !verdict->reasons.isEmpty())
+        return verdict->reasons.join(QLatin1Char('\n'));
     return {};
 }
 

@@ -3,6 +3,9 @@
 #include "Dataset.h"
 #include "MarginColours.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 using timetable::rules::HoursMargin;
 
 MarginColumn::MarginColumn(Dataset &list, QObject *parent) : QAbstractTableModel(parent), m_list(list)
@@ -22,6 +25,26 @@ void MarginColumn::show(Tdm &dm, qint64 courseId, const QDate &today)
     m_shown = Shown{courseId, today, timetable::rules::loadHoursMargins(dm, courseId, today)};
     if (rowCount() > 0)
         emit dataChanged(index(0, marginColumn()), index(rowCount() - 1, marginColumn()));
+}
+
+void MarginColumn::placeBesideRemaining(QTableView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    int margin = -1;
+    int remaining = -1;
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        if (heading == title())
+            margin = column;
+        else if (heading == QLatin1String("Ore Residue"))
+            remaining = column;
+    }
+    if (margin < 0 || remaining < 0)
+        return;
+    QHeaderView *header = view->horizontalHeader();
+    const int from = header->visualIndex(margin);
+    const int beside = header->visualIndex(remaining) + (from > header->visualIndex(remaining) ? 1 : 0);
+    header->moveSection(from, beside);
 }
 
 void MarginColumn::forget()

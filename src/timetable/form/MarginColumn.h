@@ -15,6 +15,7 @@
 #include <optional>
 
 class Dataset;
+class QTableView;
 class Tdm;
 
 class MarginColumn : public QAbstractTableModel {
@@ -29,6 +30,9 @@ public:
     void forget();
 
     static QString title() { return QStringLiteral("Margine"); }
+    // Moves the column, in the view, beside the hours still to place
+    // ("Ore Residue"), where both are read at once without scrolling.
+    static void placeBesideRemaining(QTableView *view);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

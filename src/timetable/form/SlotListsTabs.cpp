@@ -86,6 +86,7 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     rud_margini = new MarginColumn(dm->t_rud, this); // before the grid (see MarginColumn)
     dbg_rud = new DatasetGrid(QStringLiteral("dbg_rud"), dm->t_rud, DatasetGrid::Activation::ClickOrEnter, p_rud_ora);
     dbg_rud->setModel(rud_margini);
+    connect(dbg_rud, &DatasetGrid::listShown, this, [this] { MarginColumn::placeBesideRemaining(dbg_rud); });
     auto *rudLayout = new QVBoxLayout(p_rud_ora);
     rudLayout->addLayout(bar);
     rudLayout->addWidget(dbg_rud, 1);
