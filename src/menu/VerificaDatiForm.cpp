@@ -1,5 +1,6 @@
 #include "VerificaDatiForm.h"
 
+#include "CounterRepair.h"
 #include "FbError.h"
 #include "IntegrityCheck.h"
 #include "ListPrint.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 VerificaDatiForm::VerificaDatiForm(QWidget *parent) : WorkForm(parent)
 {
@@ -36,13 +38,19 @@ VerificaDatiForm::VerificaDatiForm(QWidget *parent) : WorkForm(parent)
     lbl_conteggi->setWordWrap(true);
     btn_stampa = new QPushButton(QStringLiteral("Stampa"), this);
     btn_stampa->setObjectName(QStringLiteral("btn_stampa"));
+    btn_ripara = new QPushButton(QStringLiteral("Ricalcola contatori"), this);
+    btn_ripara->setObjectName(QStringLiteral("btn_ripara"));
+    btn_ripara->setToolTip(QStringLiteral("Ricalcola le ore assegnate e da assegnare delle ripartizioni dall'orario "
+                                          "salvato; nient'altro viene modificato"));
     btn_chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btn_chiudi->setObjectName(QStringLiteral("btn_chiudi"));
     connect(btn_stampa, &QPushButton::clicked, this, &VerificaDatiForm::btn_stampaClick);
+    connect(btn_ripara, &QPushButton::clicked, this, &VerificaDatiForm::btn_riparaClick);
     connect(btn_chiudi, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(lbl_conteggi, 1);
+    buttons->addWidget(btn_ripara);
     buttons->addWidget(btn_stampa);
     buttons->addWidget(btn_chiudi);
     auto *layout = new QVBoxLayout(this);
@@ -71,6 +79,9 @@ void VerificaDatiForm::verifica()
         counts += QStringLiteral(" - Nessun problema trovato.");
     lbl_conteggi->setText(failure.isEmpty() ? counts : QString());
     btn_stampa->setEnabled(!m_findings.isEmpty());
+    btn_ripara->setEnabled(std::any_of(m_findings.cbegin(), m_findings.cend(), [](const integrity::Finding &f) {
+        return f.kind == integrity::Kind::Counters;
+    }));
     if (!failure.isEmpty())
         dm->messaggio(QStringLiteral("Verifica non riuscita:\r") + failure);
 }
@@ -90,4 +101,30 @@ void VerificaDatiForm::btn_stampaClick()
                     {QStringLiteral("Descrizione"), QStringLiteral("descrizione"), 5}};
     spec.legend = lbl_conteggi->text();
     mostraStampa(this, reports::listReport(spec, rows));
+}
+
+void VerificaDatiForm::btn_riparaClick()
+{
+    if (dm->chiedi(QStringLiteral("Ricalcolare dall'orario salvato le ore assegnate e da assegnare delle ripartizioni "
+                                  "con i contatori errati?"),
+                   DefaultAnswer::No)
+        != QLatin1String("S"))
+        return;
+    integrity::RepairOutcome outcome;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        outcome = integrity::repairCounters(*dm);
+    } catch (const fb::Error &e) {
+        QGuiApplication::restoreOverrideCursor();
+        dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (outcome.refusal) {
+        dm->messaggio(*outcome.refusal);
+        return;
+    }
+    dm->messaggio(QStringLiteral("Contatori corretti: %1").arg(outcome.changes.size())
+                  + (outcome.changes.isEmpty() ? QString() : QStringLiteral("\r") + outcome.changes.join(QStringLiteral("\r"))));
+    verifica();
 }

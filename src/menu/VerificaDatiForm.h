@@ -1,7 +1,8 @@
 #pragma once
 // "Verifica dati": the integrity check's findings in a grid (Tipo,
-// Descrizione) with a count per kind, printable as a list. It only reads:
-// the counters are repaired by the administrator's tool.
+// Descrizione) with a count per kind, printable as a list. The only thing
+// it mends, on request, is the distributions' hour counters (recomputed
+// from the saved timetable, as the administrator's tool does).
 
 #include "Finding.h"
 #include "WorkForm.h"
@@ -21,11 +22,13 @@ public:
     const QList<integrity::Finding> &findings() const { return m_findings; }
 
     void btn_stampaClick();
+    void btn_riparaClick();
 
 private:
     QTableWidget *dbg_verifica;
     QLabel *lbl_conteggi;
     QPushButton *btn_stampa;
+    QPushButton *btn_ripara;
     QPushButton *btn_chiudi;
     QList<integrity::Finding> m_findings;
 };

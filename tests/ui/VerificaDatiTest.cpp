@@ -88,3 +88,36 @@ TEST_F(VerificaDatiTest, ListsTheFindingsWithTheirCountsAndPrintsThem)
     EXPECT_EQ(texts.value(1), grid->item(1, 1)->text());
     form->close();
 }
+
+TEST_F(VerificaDatiTest, RecomputesTheCountersOnRequestAndNothingElse)
+{
+    select("INSERT INTO f13rip_ud (id, hprev, hassegn, hresto) VALUES (4, 6, 2, 4)");
+    select("INSERT INTO f12corsi (id, sigla_cso, hprev, data_dal, data_al) VALUES (2, 'C2', 10, ?, ?)",
+           {QDate(2025, 5, 1), QDate(2025, 4, 1)});
+    VerificaDatiForm *form = open();
+    ASSERT_NE(form, nullptr);
+    auto *ripara = in<QPushButton>(form, "btn_ripara");
+    ASSERT_TRUE(ripara->isEnabled());
+
+    // Declined: nothing changes.
+    dialogs.answer("N");
+    ripara->click();
+    EXPECT_EQ(in<QTableWidget>(form, "dbg_verifica")->rowCount(), 2);
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
+
+    dialogs.answer("S");
+    ripara->click();
+    const QStringList notices = dialogs.textsOf(DialogKind::Notice);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().startsWith("Contatori corretti: 1\rRipartizione id 4 ")) << notices.first().toStdString();
+    // Only the counters were mended: the dates are still wrong, and listed.
+    auto *grid = in<QTableWidget>(form, "dbg_verifica");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Date non coerenti");
+    EXPECT_FALSE(ripara->isEnabled());
+    dm->query.run("select hassegn, hresto from f13rip_ud where id=4");
+    EXPECT_EQ(dm->query.field("hassegn").toInt(), 0);
+    EXPECT_EQ(dm->query.field("hresto").toInt(), 6);
+    dm->query.close();
+    form->close();
+}
