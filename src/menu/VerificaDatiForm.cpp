@@ -4,10 +4,7 @@
 #include "FbError.h"
 #include "IntegrityCheck.h"
 #include "ListPrint.h"
-#include "ListReport.h"
-#include "ReportData.h"
 #include "Tdm.h"
-#include "Tfrm_tabelle.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -90,17 +87,13 @@ void VerificaDatiForm::btn_stampaClick()
 {
     if (m_findings.isEmpty())
         return;
-    auto rows = std::make_shared<reports::RowTable>(QStringList{QStringLiteral("tipo"), QStringLiteral("descrizione")});
+    QList<QVariantList> rows;
     for (const integrity::Finding &f : m_findings)
-        rows->append({integrity::kindName(f.kind), f.text});
-    reports::ListReportSpec spec;
-    spec.name = QStringLiteral("Verifica dati");
-    spec.title = QStringLiteral("VERIFICA DATI");
-    spec.heading = Tfrm_tabelle::leggiIntestazioneEnte();
-    spec.columns = {{QStringLiteral("Tipo"), QStringLiteral("tipo"), 1},
-                    {QStringLiteral("Descrizione"), QStringLiteral("descrizione"), 5}};
-    spec.legend = lbl_conteggi->text();
-    mostraStampa(this, reports::listReport(spec, rows));
+        rows.append({integrity::kindName(f.kind), f.text});
+    stampaRighe(this, QStringLiteral("Verifica dati"), QStringLiteral("VERIFICA DATI"),
+                {{QStringLiteral("Tipo"), QStringLiteral("tipo"), 1},
+                 {QStringLiteral("Descrizione"), QStringLiteral("descrizione"), 5}},
+                rows, lbl_conteggi->text());
 }
 
 void VerificaDatiForm::btn_riparaClick()

@@ -57,3 +57,19 @@ bool stampaElenco(Tfrm_tabelle *form, const Dataset &dataset, const ElencoDaStam
     mostraStampa(form, elencoReport(dataset, elenco, form->intestazione_ente));
     return true;
 }
+
+void stampaRighe(QWidget *form, const QString &name, const QString &title,
+                 const std::vector<reports::ListColumn> &columns, const QList<QVariantList> &rows,
+                 const QString &legend)
+{
+    QStringList fields;
+    for (const reports::ListColumn &column : columns)
+        fields << column.field;
+    reports::ListReportSpec definition;
+    definition.name = name;
+    definition.title = title;
+    definition.heading = Tfrm_tabelle::leggiIntestazioneEnte();
+    definition.columns = columns;
+    definition.legend = legend;
+    mostraStampa(form, reports::listReport(definition, std::make_shared<reports::RowTable>(fields, rows)));
+}

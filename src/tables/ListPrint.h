@@ -42,6 +42,14 @@ reports::Report elencoReport(const Dataset &dataset, const ElencoDaStampare &ele
 // way; cancelled, nothing is shown.
 void mostraStampa(QWidget *form, const reports::Report &report);
 
+// Prints rows held in memory (one value per column, in the columns' order)
+// as a list under the organisation heading, read now (the master-data form
+// may never have been shown), with the legend at the foot of each page; the
+// preview opens (modal) over the form.
+void stampaRighe(QWidget *form, const QString &name, const QString &title,
+                 const std::vector<reports::ListColumn> &columns, const QList<QVariantList> &rows,
+                 const QString &legend = {});
+
 // Prints a page's list: nothing happens on an empty list; otherwise the
 // preview of the report opens (modal) with the form's organisation
 // heading. Returns whether a preview was shown.

@@ -5,10 +5,8 @@
 #include "ListPrint.h"
 #include "Modal.h"
 #include "PageWidgets.h"
-#include "ReportData.h"
 #include "Tdm.h"
 #include "Tfrm_orario.h"
-#include "Tfrm_tabelle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,16 +24,6 @@ namespace {
 enum Column { Data, Giorno, Corso, Ora, Conflitto, Columns };
 
 const QString kNome = QStringLiteral("frm_conflitti");
-
-// The organisation heading read now: "Verifica orario" may print before the
-// master-data form was ever shown.
-QString intestazione()
-{
-    dm->t_ente.reopen(QStringLiteral("select * from f01ente"));
-    const QString heading = dm->t_ente.isEmpty() ? QString() : Tfrm_tabelle::intestazioneDa(dm->t_ente);
-    dm->t_ente.close();
-    return heading;
-}
 
 } // namespace
 
@@ -199,24 +187,18 @@ void LezioniInConflitto::btn_stampa_conflittiClick()
 {
     if (m_model.rowCount() == 0)
         return;
-    QStringList fields;
-    for (int c = 0; c < Columns; ++c)
-        fields << QStringLiteral("c%1").arg(c);
-    auto rows = std::make_shared<reports::RowTable>(fields);
+    QList<QVariantList> rows;
     for (const Violation &v : m_model.rows()) {
         QVariantList row;
         for (int c = 0; c < Columns; ++c)
             row << ConflittiModel::cell(v, c);
-        rows->append(row);
+        rows.append(row);
     }
-    reports::ListReportSpec spec;
-    spec.name = QStringLiteral("Lezioni in conflitto");
-    spec.title = QStringLiteral("LEZIONI IN CONFLITTO");
-    spec.heading = intestazione();
     const qreal widths[] = {1.2, 1.2, 1.4, 0.8, 5};
+    std::vector<reports::ListColumn> columns;
     for (int c = 0; c < Columns; ++c)
-        spec.columns.push_back({ConflittiModel::titles().at(c), fields.at(c), widths[c]});
-    mostraStampa(this, reports::listReport(spec, rows));
+        columns.push_back({ConflittiModel::titles().at(c), QStringLiteral("c%1").arg(c), widths[c]});
+    stampaRighe(this, QStringLiteral("Lezioni in conflitto"), QStringLiteral("LEZIONI IN CONFLITTO"), columns, rows);
 }
 
 bool LezioniInConflitto::escape()
