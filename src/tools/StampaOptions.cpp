@@ -35,47 +35,24 @@ StampaFailure usageFailure(const QString &why)
     return {text, 2};
 }
 
-// A typed dd/mm/yyyy date; the empty mask when the option is absent.
-std::optional<StampaFailure> date(const StampaRequest &request, const char *option, QString &text)
+// A typed dd/mm/yyyy date as the page's field holds it; the empty mask
+// when the option is absent.
+std::optional<StampaFailure> date(const StampaRequest &request, const QString &option, QString &text)
 {
-    text = kEmptyDate;
-    if (!request.has(option))
-        return std::nullopt;
-    const QString typed = request.value(option).trimmed();
-    if (!parseDate(typed).isValid())
-        return StampaFailure{QStringLiteral("Data non valida per %1: \"%2\" (usare gg/mm/aaaa)")
-                                 .arg(QLatin1String(option), request.value(option))};
-    text = typed;
+    QDate date;
+    if (const auto refusal = dateOption(request, option, date))
+        return StampaFailure{*refusal};
+    text = date.isValid() ? dateText(date) : kEmptyDate;
     return std::nullopt;
 }
 
 } // namespace
 
-QString StampaRequest::value(const char *option) const
-{
-    const auto found = options.find(QLatin1String(option));
-    return found == options.end() ? QString() : found->second;
-}
-
 std::optional<StampaFailure> parseStampa(const QStringList &args, StampaRequest &request)
 {
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            positional << arg;
-            continue;
-        }
-        if (!kValued.count(arg) && !kSwitches.count(arg))
-            return usageFailure(QStringLiteral("Opzione sconosciuta: ") + arg);
-        QString value;
-        if (kValued.count(arg)) {
-            if (i + 1 >= args.size())
-                return usageFailure(QStringLiteral("Manca il valore dell'opzione ") + arg);
-            value = args[++i];
-        }
-        request.options[arg] = value;
-    }
+    if (const auto reason = splitArguments(args, kValued, kSwitches, request))
+        return usageFailure(*reason);
+    const QStringList &positional = request.positional;
     if (positional.size() != 3 || !kKinds.count(positional[0]))
         return usageFailure(QStringLiteral("Indicare il tipo di stampa, la connessione e il file PDF."));
     request.kind = kKinds.at(positional[0]);
@@ -100,9 +77,9 @@ std::optional<StampaFailure> sceltaDaOpzioni(const StampaRequest &request, Scelt
     scelta.soloFormatore = request.has("--solo-formatore");
     scelta.paginaSettimana = request.has("--settimana");
     scelta.paginaPerCorso = request.has("--pagina-per-corso");
-    if (auto failure = date(request, "--dal", scelta.dal))
+    if (auto failure = date(request, QStringLiteral("--dal"), scelta.dal))
         return failure;
-    if (auto failure = date(request, "--al", scelta.al))
+    if (auto failure = date(request, QStringLiteral("--al"), scelta.al))
         return failure;
     const QString rifiuto = timetable::rifiutoDate(scelta.dal, scelta.al);
     if (!rifiuto.isEmpty())

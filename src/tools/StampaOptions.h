@@ -3,11 +3,11 @@
 // connection, the file, the filters and the options of the page "Stampe",
 // read and checked before anything is opened.
 
+#include "CommandOptions.h"
 #include "SceltaStampa.h"
 
 #include <QStringList>
 #include <QTextStream>
-#include <map>
 #include <optional>
 
 enum class StampaKind { Orario, Docenti, Riepilogo };
@@ -18,12 +18,9 @@ struct StampaFailure {
     int code = 1;
 };
 
-struct StampaRequest {
+struct StampaRequest : CommandArguments {
     StampaKind kind = StampaKind::Orario;
     QString database, file;
-    std::map<QString, QString> options; // a switch holds an empty text
-    bool has(const char *option) const { return options.count(QLatin1String(option)) > 0; }
-    QString value(const char *option) const;
 };
 
 // The arguments after "stampa": positionals and options, each option
