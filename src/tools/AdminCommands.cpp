@@ -1,9 +1,9 @@
 #include "AdminCommands.h"
 
 #include "AdminConnection.h"
-
 #include "AppSettings.h"
 #include "Connector.h"
+#include "Console.h"
 #include "FbError.h"
 #include "IndexStatistics.h"
 #include "SchemaScript.h"
@@ -14,21 +14,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace {
-
-QTextStream &err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
-QTextStream &out()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-} // namespace
+using console::err;
+using console::out;
 
 int adminCreateDb(const QStringList &args)
 {

@@ -1,6 +1,7 @@
 #include "AdminConnection.h"
 
 #include "AppSettings.h"
+#include "Console.h"
 #include "FbError.h"
 #include "Tdm.h"
 
@@ -13,7 +14,7 @@ bool connectAdmin(Tdm &module, const QString &connection)
     try {
         module.connect();
     } catch (const fb::Error &e) {
-        QTextStream(stderr) << "Connessione al database fallita:\n" << e.text() << "\n";
+        console::err() << "Connessione al database fallita:\n" << e.text() << "\n";
         return false;
     }
     return true;

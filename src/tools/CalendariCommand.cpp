@@ -3,6 +3,7 @@
 #include "AdminConnection.h"
 #include "CalendarExport.h"
 #include "CommandOptions.h"
+#include "Console.h"
 #include "FbError.h"
 #include "Tdm.h"
 
@@ -14,11 +15,7 @@ namespace {
 const char *const kUsage =
     "Uso: quadrivo-admin calendari CONNESSIONE CARTELLA [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--formatore ID]\n";
 
-QTextStream &err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
+using console::err;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "StampaCommand.h"
 
 #include "AppSettings.h"
+#include "Console.h"
 #include "FbError.h"
 #include "ListCopy.h"
 #include "LogoFile.h"
@@ -19,11 +20,7 @@ using timetable::SceltaStampa;
 
 namespace {
 
-QTextStream &err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
+using console::err;
 
 // The folder of the file must take a new file (written beside, then renamed).
 std::optional<StampaFailure> checkFolder(const QString &file)
@@ -166,7 +163,7 @@ std::optional<StampaFailure> run(const QStringList &args)
     QString error;
     if (!reports::writePdfFile(pages, request.file, &error))
         return StampaFailure{error};
-    QTextStream(stdout) << "Stampa scritta: " << request.file << " (pagine: " << pages.pageCount() << ")\n";
+    console::out() << "Stampa scritta: " << request.file << " (pagine: " << pages.pageCount() << ")\n";
     return std::nullopt;
 }
 

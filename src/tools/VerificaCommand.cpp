@@ -1,6 +1,7 @@
 #include "VerificaCommand.h"
 
 #include "AdminConnection.h"
+#include "Console.h"
 #include "CounterRepair.h"
 #include "FbError.h"
 #include "IntegrityCheck.h"
@@ -34,7 +35,8 @@ bool repair(Tdm &module, QTextStream &out, QTextStream &err)
 
 int adminVerifica(const QStringList &args)
 {
-    QTextStream out(stdout), err(stderr);
+    QTextStream &out = console::out();
+    QTextStream &err = console::err();
     QStringList rest = args;
     const bool ripara = rest.removeAll(QStringLiteral("--ripara")) > 0;
     if (rest.size() != 1 || rest.first().startsWith(QLatin1String("--"))) {
