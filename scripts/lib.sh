@@ -10,7 +10,7 @@ as_root() {
 # The Debian packages the program needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird-dev firebird3.0-server-core
                 firebird3.0-utils zlib1g-dev libdeflate-dev libzip-dev xdg-utils python3 qt6-translations-l10n
-                adwaita-icon-theme fonts-liberation2)
+                adwaita-icon-theme fonts-liberation2 ccache)
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
 # runtime, the Firebird server, python-docx and unzip (the tests read the Word
 # documents with a reader of their own), python3-icalendar (the calendar files
@@ -53,8 +53,16 @@ RUN_CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVO_TESTS=OFF -DQUAD
 build() {
     local dir=$1
     shift
-    cmake -S "$QUADRIVO_SRC" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S "$QUADRIVO_SRC" -B "$dir" -G Ninja $(compiler_launcher) "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
+}
+
+# ccache, when installed, with paths taken relative to the source tree so that
+# two checkouts of the project share their compiled objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUADRIVO_SRC} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+compiler_launcher() {
+    command -v ccache >/dev/null || return 0
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
 }
 
 # A lock folder the embedded engine can write when run by an ordinary user.

@@ -56,7 +56,7 @@ public:
 
     // --- messages ---
     // kind "OK": a notice; "SN": a question whose answer ("S"/"N") goes
-    // into answer; closing it without "Si" or "No" leaves answer unchanged.
+    // into answer; closing it without "Sì" or "No" leaves answer unchanged.
     void messaggio(const QString &text, const QString &kind, QString &answer);
     void messaggio(const QString &text, const QString &kind = QStringLiteral("OK"));
     // Asks and returns "S", "N" or "" (closed). A question that deletes,

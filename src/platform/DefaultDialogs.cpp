@@ -55,7 +55,7 @@ int showBox(QMessageBox::Icon icon, const QString &text, bool question,
     QPushButton *yes = nullptr;
     QPushButton *no = nullptr;
     if (question) {
-        yes = box.addButton(QStringLiteral("Si"), QMessageBox::YesRole);
+        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
         box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
         box.setEscapeButton(no);
@@ -92,6 +92,25 @@ QString DefaultDialogs::question(const QString &text, DefaultAnswer defaultAnswe
     default:
         return QString();
     }
+}
+
+SaveChoice DefaultDialogs::saveChanges(const QString &text)
+{
+    NormalCursor cursor;
+    QMessageBox box(QMessageBox::Question, kCaption, lines(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton *yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    centre(box);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return SaveChoice::Save;
+    if (box.clickedButton() == no)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
 }
 
 void DefaultDialogs::plainBox(const QString &text)

@@ -1,5 +1,5 @@
 #pragma once
-// The dialogs service on real widgets: caption "Quadrivo", buttons "Si" /
+// The dialogs service on real widgets: caption "Quadrivo", buttons "Sì" /
 // "No" and "Ok", centred on the screen.
 
 #include "DialogService.h"
@@ -8,6 +8,7 @@ class DefaultDialogs final : public DialogService {
 public:
     void notice(const QString &text) override;
     QString question(const QString &text, DefaultAnswer defaultAnswer) override;
+    SaveChoice saveChanges(const QString &text) override;
     void plainBox(const QString &text) override;
     void error(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt,

@@ -10,7 +10,7 @@
 
 enum class DialogKind {
     Notice,     // "OK" notice, caption "Quadrivo", button "Ok"
-    Question,   // "SN" question, buttons "Si" / "No"
+    Question,   // "SN" question, buttons "Sì" / "No"
     PlainBox,   // the system's plain message box (lock refusal)
     Error,      // the application's default error box
     Input,      // input box (title, prompt)
@@ -18,8 +18,19 @@ enum class DialogKind {
     OpenFile,   // open dialog
     Prompt,     // OK / Cancel prompt (disk change of the archive)
     Colour,     // colour picker
-    Folder      // folder chooser
+    Folder,     // folder chooser
+    SaveChanges // "Salvare le modifiche?" with "Sì" / "No" / "Annulla"
 };
+
+// The answer to a question about unsaved edits.
+enum class SaveChoice {
+    Save,    // "Sì": save, then go on
+    Discard, // "No": drop the edits and go on
+    Cancel   // "Annulla" or the box closed: stay where the edits are
+};
+
+// The text of that question.
+inline const QString kSaveChangesQuestion = QStringLiteral("Salvare le modifiche?");
 
 // The button a question has as default (Enter answers it). A question
 // that deletes, empties or overwrites defaults to "No".
@@ -30,7 +41,7 @@ public:
     virtual ~DialogService() = default;
 
     virtual void notice(const QString &text) = 0;
-    // "S" for "Si", "N" for "No", empty when closed without an answer.
+    // "S" for "Sì", "N" for "No", empty when closed without an answer.
     virtual QString question(const QString &text, DefaultAnswer defaultAnswer) = 0;
     virtual void plainBox(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
@@ -44,6 +55,12 @@ public:
                                                 const QString &filter) = 0;
     // true on OK.
     virtual bool prompt(const QString &text) = 0;
+    // Sì / No / Annulla, "Annulla" the default (Enter and Esc stay put).
+    virtual SaveChoice saveChanges(const QString &text)
+    {
+        (void)text;
+        return SaveChoice::Cancel;
+    }
     // Colour as 0xRRGGBB; nullopt when cancelled.
     virtual std::optional<unsigned> colour(unsigned initial) = 0;
     // A folder to write into, starting at folder; nullopt when cancelled.

@@ -53,6 +53,17 @@ QString ScriptedDialogs::question(const QString &text, DefaultAnswer defaultAnsw
     return next().toString();
 }
 
+SaveChoice ScriptedDialogs::saveChanges(const QString &text)
+{
+    shown.append({DialogKind::SaveChanges, text});
+    const QString a = next().toString();
+    if (a == QLatin1String("S"))
+        return SaveChoice::Save;
+    if (a == QLatin1String("N"))
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
+
 void ScriptedDialogs::plainBox(const QString &text) { shown.append({DialogKind::PlainBox, text}); }
 
 void ScriptedDialogs::error(const QString &text) { shown.append({DialogKind::Error, text}); }

@@ -40,6 +40,9 @@ public:
 
     void notice(const QString &text) override;
     QString question(const QString &text, DefaultAnswer defaultAnswer) override;
+    // Answered from the queue like a question: "S" saves, "N" discards,
+    // anything else (or nothing queued) cancels.
+    SaveChoice saveChanges(const QString &text) override;
     void plainBox(const QString &text) override;
     void error(const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt,

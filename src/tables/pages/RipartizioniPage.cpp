@@ -144,7 +144,7 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     lbl_filtri_rud = namedLabel(QStringLiteral("lbl_filtri_rud"), QString(), this);
     lbl_filtri_rud->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
     lbl_filtri_rud->hide();
-    rdb_salto_rud_si = new QRadioButton(QStringLiteral("Si"), this);
+    rdb_salto_rud_si = new QRadioButton(QStringLiteral("Sì"), this);
     rdb_salto_rud_si->setObjectName(QStringLiteral("rdb_salto_rud_si"));
     rdb_salto_rud_si->setChecked(true);
     rdb_salto_rud_no = new QRadioButton(QStringLiteral("No"), this);

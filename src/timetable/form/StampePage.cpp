@@ -81,11 +81,11 @@ StampePage::StampePage(QWidget *parent) : QWidget(parent)
 QWidget *StampePage::buildOptions()
 {
     auto *options = new QWidget(this);
-    rdb_doc_si = radio(QStringLiteral("rdb_doc_si"), QStringLiteral("Si"), options);
+    rdb_doc_si = radio(QStringLiteral("rdb_doc_si"), QStringLiteral("Sì"), options);
     rdb_doc_no = radio(QStringLiteral("rdb_doc_no"), QStringLiteral("No"), options);
     rdb_ente = radio(QStringLiteral("rdb_ente"), QStringLiteral("dati ente gestore"), options);
     rdb_age = radio(QStringLiteral("rdb_age"), QStringLiteral("dati agenzia"), options);
-    rdb_week_si = radio(QStringLiteral("rdb_week_si"), QStringLiteral("Si"), options);
+    rdb_week_si = radio(QStringLiteral("rdb_week_si"), QStringLiteral("Sì"), options);
     rdb_week_no = radio(QStringLiteral("rdb_week_no"), QStringLiteral("No"), options);
     btn_loghi = pushButton(QStringLiteral("btn_loghi"), QStringLiteral("Scegli loghi"), options);
     auto *layout = new QVBoxLayout(options);
