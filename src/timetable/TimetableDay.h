@@ -47,6 +47,8 @@ struct Slot {
     // save gives its hour back, whatever the slot holds now.
     Id id_rud_caricato;
 
+    bool operator==(const Slot &) const = default;
+
     // Empties what the slot holds (texts and ids), keeping its time and
     // the distribution it had when opened.
     void empty()

@@ -267,8 +267,8 @@ TEST_F(OrarioPageTest, UltimaDataPiuUnoAndTheSpinSkipSundaysFromTheLastSavedDay)
     dm->query.run("insert into f10festivi (ggfest, mmfest, descr_fest) values ('21', '09', 'Patrono')");
     dm->query.close();
     digitaData(QString(kEmptyDate));
-    w<QPushButton>("btn_ult_data")->click();
-    EXPECT_TRUE(isEmptyDate(date()));
+    w<QPushButton>("btn_ult_data")->click(); // a holiday is skipped as a Sunday is
+    EXPECT_EQ(date(), QStringLiteral("22/09/2026"));
 }
 
 TEST_F(OrarioPageTest, ADayOpenOnOneWorkstationIsRefusedOnAnother)

@@ -7,6 +7,7 @@
 #include "FieldEvents.h"
 #include "MarginColumn.h"
 #include "MaskedDateEdit.h"
+#include "NextDates.h"
 #include "PageWidgets.h"
 #include "SlotColumns.h"
 #include "SlotListsTabs.h"
@@ -96,7 +97,10 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
 
     connect(btn_salva_ora, &QPushButton::clicked, this, &OrarioPage::btn_salva_oraClick);
     connect(btn_del_occ, &QPushButton::clicked, this, &OrarioPage::btn_del_occClick);
-    connect(btn_pul_ora, &QPushButton::clicked, this, &OrarioPage::btn_pul_oraClick);
+    connect(btn_pul_ora, &QPushButton::clicked, this, [this] {
+        if (lasciaGiorno())
+            btn_pul_oraClick();
+    });
     connect(btn_stampe, &QPushButton::clicked, this, &OrarioPage::vaiAlleStampe);
     connect(btn_chiudi, &QPushButton::clicked, this, &OrarioPage::chiudi);
     connect(cmb_filtro_corso_ora, &QComboBox::textActivated, this, &OrarioPage::cmb_filtro_corso_oraChange);
@@ -107,6 +111,7 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
     connect(m_slots, &SlotTable::tutorHeaderClicked, this, &OrarioPage::Label40Click);
     connect(m_slots, &SlotTable::codocHeaderClicked, this, &OrarioPage::Label41Click);
     connectLists();
+    connectDayNavigation();
     setMode(false);
 }
 
@@ -150,6 +155,9 @@ void OrarioPage::buildDayPanel(QWidget *panel)
                              panel);
     btn_ult_data = pushButton(QStringLiteral("btn_ult_data"), QStringLiteral("Ultima data + 1"), panel);
     btn_ult_data->setToolTip(QStringLiteral("Imposta il giorno successivo all'ultima data registrata"));
+    btn_giorno_libero = pushButton(QStringLiteral("btn_giorno_libero"), QStringLiteral("Prossimo giorno libero"), panel);
+    btn_giorno_libero->setToolTip(
+        QStringLiteral("Imposta il primo giorno lavorativo, dopo la data indicata, ancora senza orario registrato"));
     lbl_test_data = namedLabel(QStringLiteral("lbl_test_data"),
                                QStringLiteral("La data indicata è stata già caricata...verificare!"), panel);
     lbl_test_data->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold"));
@@ -169,6 +177,7 @@ void OrarioPage::buildDayPanel(QWidget *panel)
     date->addWidget(sbt_data_up);
     date->addWidget(lbl_gg_data);
     date->addWidget(btn_ult_data);
+    date->addWidget(btn_giorno_libero);
     date->addStretch(1);
     date->addWidget(lbl_sm_ora);
     auto *layout = new QVBoxLayout(panel);
@@ -180,6 +189,7 @@ void OrarioPage::buildDayPanel(QWidget *panel)
     connect(sbt_data_down, &QToolButton::clicked, this, &OrarioPage::sbt_dataDownClick);
     connect(sbt_data_up, &QToolButton::clicked, this, &OrarioPage::sbt_dataUpClick);
     connect(btn_ult_data, &QPushButton::clicked, this, &OrarioPage::btn_ult_dataClick);
+    connect(btn_giorno_libero, &QPushButton::clicked, this, &OrarioPage::btn_giorno_liberoClick);
 }
 
 void OrarioPage::apri()
@@ -227,6 +237,16 @@ void OrarioPage::dbg_cor_oraCellClick()
 {
     if (dm->t_cor.isEmpty() || dm->t_cor.currentRow() < 0)
         return;
+    if (timetable::idOf(dm->t_cor.field(QStringLiteral("id"))) != m_day.courseId) {
+        const qint64 chosen = dm->t_cor.field(QStringLiteral("id")).toLongLong();
+        if (!lasciaGiorno()) {
+            if (m_day.courseId)
+                dm->t_cor.locate(QStringLiteral("id"), QVariant(*m_day.courseId));
+            return;
+        }
+        if (!dm->t_cor.locate(QStringLiteral("id"), QVariant(chosen))) // a save reread the list
+            return;
+    }
     scegliCorso();
     if (!isEmptyDate(mke_data_ora->text()))
         mke_data_oraExit();
@@ -298,19 +318,13 @@ void OrarioPage::mke_data_oraExit()
         return;
     }
     lbl_test_data->hide();
-    if (dm->t_ora.isEmpty() || inModifica())
+    if (inModifica() || !m_day.courseId)
         return;
-    const QDate day = parseDate(result);
-    const fb::Rows &rows = dm->t_ora.rows();
-    const int dataColumn = rows.columnIndex(QStringLiteral("data"));
-    const int courseColumn = rows.columnIndex(QStringLiteral("id_cor"));
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        if (rows.value(r, dataColumn).toDate() != day)
-            continue;
-        if (!m_day.courseId || rows.value(r, courseColumn).toLongLong() == *m_day.courseId) {
-            lbl_test_data->show();
-            break;
-        }
+    // Asked of the database, not of the list: the list may be filtered, or
+    // older than another workstation's save.
+    if (const timetable::Id saved = timetable::savedDayOn(*dm, *m_day.courseId, parseDate(result))) {
+        lbl_test_data->show();
+        offriGiornoSalvato(*saved);
     }
 }
 
@@ -350,23 +364,14 @@ void OrarioPage::setDate(const QDate &date)
 
 void OrarioPage::btn_ult_dataClick()
 {
-    if (dm->t_ora.isEmpty())
-        return;
-    if (lbl_id_cor_ora->text().isEmpty()) {
+    if (!m_day.courseId) {
         dm->messaggio(QStringLiteral("Selezionare prima il Corso!"));
         return;
     }
-    dm->query.run(QStringLiteral("select max(f20orario.data) from f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id "
-                                 "WHERE f12corsi.attivo='S' AND f20orario.id_cor=?"),
-                  {QVariant(*m_day.courseId)});
-    const QVariant last = dm->query.rows().isEmpty() ? QVariant() : dm->query.rows().value(0, 0);
-    dm->query.close();
-    if (!last.isNull() && last.toDate().isValid())
-        setDate(last.toDate().addDays(1));
-    if (isEmptyDate(mke_data_ora->text()))
+    const QDate next = timetable::dayAfterLastSaved(*dm, *m_day.courseId, dataDiRiferimento());
+    if (!next.isValid())
         return;
-    if (const QDate day = parseDate(mke_data_ora->text()); day.dayOfWeek() == Qt::Sunday)
-        setDate(day.addDays(1));
+    setDate(next);
     mke_data_oraExit();
 }
 
@@ -417,10 +422,19 @@ void OrarioPage::dbg_oraClickCell()
 {
     if (dm->t_ora.isEmpty() || dm->t_ora.currentRow() < 0)
         return;
-    const int row = dm->t_ora.currentRow();
-    btn_pul_oraClick();
-    dm->t_ora.setCurrentRow(row);
     const QVariant id = dm->t_ora.field(QStringLiteral("id"));
+    if (!lasciaGiorno()) {
+        if (m_day.dayId) // the list back on the day still open
+            dm->t_ora.locate(QStringLiteral("id"), QVariant(*m_day.dayId));
+        return;
+    }
+    apriGiornoSalvato(id);
+}
+
+void OrarioPage::apriGiornoSalvato(const QVariant &id)
+{
+    btn_pul_oraClick();
+    dm->t_ora.locate(QStringLiteral("id"), id);
     if (!dm->blocca(1, QStringLiteral("f20orario"), id)) {
         dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
         return;
@@ -488,6 +502,7 @@ void OrarioPage::caricaGiorno(const fb::Rows &stored)
         showSlot(n);
     }
     setMode(true);
+    m_aperto.remember(giornata());
 }
 
 void OrarioPage::btn_pul_oraClick()
@@ -514,6 +529,7 @@ void OrarioPage::btn_pul_oraClick()
     pgc_tab_ora->lbl_decorso->setText(QStringLiteral("..."));
     pgc_tab_ora->lbl_ggora->setText(QStringLiteral("__/__/____"));
     pgc_tab_ora->setCurrentWidget(pgc_tab_ora->p_cor_ora);
+    m_aperto.remember(giornata());
 }
 
 void OrarioPage::svuotaOra(int slot)
@@ -530,7 +546,7 @@ void OrarioPage::showSlot(int slot)
 void OrarioPage::setEditingLocked(bool locked)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{pgc_tab_ora->dbg_cor_ora, sbt_data_down, sbt_data_up,
-                                                       btn_ult_data, mke_data_ora, sbt_cor, sbt_pul_cor_ora})
+                                                       btn_ult_data, btn_giorno_libero, mke_data_ora, sbt_cor, sbt_pul_cor_ora})
         w->setEnabled(!locked);
 }
 

@@ -11,6 +11,7 @@
 #include "Rows.h"
 #include "SlotTable.h"
 #include "TimetableDay.h"
+#include "UnsavedDayGuard.h"
 
 #include <QWidget>
 
@@ -49,6 +50,10 @@ public:
     void mke_data_oraExit();
     void mke_data_oraChange();
     void btn_ult_dataClick();
+    // "Prossimo giorno libero": the first working day without a saved day
+    // of the course, after the date on screen (or the day just saved), else
+    // from the course's start.
+    void btn_giorno_liberoClick();
     void sbt_dataDownClick();
     void sbt_dataUpClick();
     void cmb_filtro_corso_oraChange();
@@ -74,11 +79,18 @@ public:
 
     // --- save and delete ---
     void btn_salva_oraClick();
+    // Ctrl+S: the day saved, then the next working day ready as a new day
+    // of the same course, the keyboard on its first slot.
+    void salvaEAvanti();
     void btn_del_occClick();
 
     // The day as the page holds it (slot times as typed).
     timetable::Day giornata() const;
     bool inModifica() const { return !m_day.isNew(); }
+    // Before the day on screen is dropped: true when it holds no edits, or
+    // the user had them saved (and the save went through) or dropped; false
+    // when the user stays with them.
+    bool lasciaGiorno();
 
 signals:
     void chiudi();
@@ -89,8 +101,21 @@ private:
     void buildCoursePanel(QWidget *panel);
     void buildDayPanel(QWidget *panel);
     void connectLists();
+    void connectDayNavigation();
 
     void caricaGiorno(const fb::Rows &stored);
+    // Opens the saved day with that id under lock 1, the list's cursor on it.
+    void apriGiornoSalvato(const QVariant &id);
+    // The day the course already has on the date typed: offered to open.
+    void offriGiornoSalvato(qint64 dayId);
+    // The save behind "Salva", Ctrl+S and the question on unsaved edits;
+    // true when the day was written (the form is then ready for a new day).
+    bool salvaGiorno(bool confirm);
+    // The edits dropped: the day as opened, or a new day with empty slots.
+    void scartaModifiche();
+    // Where the searches for a next date start: the date on screen, else
+    // the day last saved here for the same course.
+    QDate dataDiRiferimento() const;
     void scegliCorso();
     void setCourseFields(const QString &sigla, const QString &descr);
     bool verificaDataCorso(const QString &date);
@@ -121,6 +146,12 @@ private:
     qint64 ultima_rud_scelta = 0;
     qint64 ultimo_tutor_scelto = 0;
     qint64 ultima_struttura_scelta = 0;
+    UnsavedDayGuard m_aperto; // the day as opened, against which edits are measured
+    struct SavedDate {
+        qint64 courseId;
+        QDate date;
+    };
+    std::optional<SavedDate> m_ultimoSalvato;
 
     QLineEdit *edt_sigla_cso_ora, *edt_decso_ora, *edt_age1_ora, *edt_age2_ora;
     QLabel *lbl_id_cor_ora;
@@ -128,7 +159,7 @@ private:
     MaskedDateEdit *mke_data_ora;
     QLabel *lbl_gg_data, *lbl_test_data, *lbl_sm_ora, *lbl_id_ora, *lbl_larghezza_ora;
     QToolButton *sbt_data_down, *sbt_data_up;
-    QPushButton *btn_ult_data, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_stampe, *btn_chiudi;
+    QPushButton *btn_ult_data, *btn_giorno_libero, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_stampe, *btn_chiudi;
     QComboBox *cmb_filtro_corso_ora;
     SlotTable *m_slots;
     DayListGrid *dbg_ora;

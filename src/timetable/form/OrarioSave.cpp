@@ -11,6 +11,7 @@
 #include "DialogService.h"
 #include "ExcludedCandidates.h"
 #include "MarginColumn.h"
+#include "MaskedDateEdit.h"
 #include "SlotListsTabs.h"
 #include "Tdm.h"
 
@@ -37,16 +38,24 @@ bool riuscito(const timetable::Outcome &outcome)
 
 void OrarioPage::btn_salva_oraClick()
 {
+    if (salvaGiorno(true))
+        mke_data_ora->setFocus(Qt::OtherFocusReason); // the next day's date comes first
+}
+
+bool OrarioPage::salvaGiorno(bool confirm)
+{
     const timetable::Day day = giornata();
     const QString refusal = timetable::checkDay(*dm, day);
     if (!refusal.isEmpty()) {
         dm->messaggio(refusal);
-        return;
+        return false;
     }
-    if (dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
-        return;
+    if (confirm && dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
+        return false;
     if (!riuscito(timetable::saveDay(*dm, day)))
-        return; // the day stays on screen as it was, still held by this workstation
+        return false; // the day stays on screen as it was, still held by this workstation
+    if (day.courseId)
+        m_ultimoSalvato = SavedDate{*day.courseId, day.date};
     m_esclusi->forget();
     dm->t_ora.close();
     dm->t_ora.open();
@@ -57,6 +66,7 @@ void OrarioPage::btn_salva_oraClick()
     btn_pul_oraClick();
     if (id_corso_scelto && dm->t_cor.locate(QStringLiteral("id"), QVariant(*id_corso_scelto)))
         scegliCorso();
+    return true;
 }
 
 void OrarioPage::btn_del_occClick()

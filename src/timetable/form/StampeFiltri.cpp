@@ -212,3 +212,15 @@ timetable::SceltaStampa StampePage::sceltaFiltri() const
     scelta.ordine = cmb_ordine_sta->currentText();
     return scelta;
 }
+
+void StampePage::filtraGiorno(qint64 courseId, const QDate &date)
+{
+    if (dm->t_cor.locate(QStringLiteral("id"), QVariant(courseId)))
+        SMDBGrid5CellClick();
+    if (date.isValid()) {
+        const QDate monday = date.addDays(1 - date.dayOfWeek());
+        mke_data_dal->setText(dateText(monday));
+        mke_data_al->setText(dateText(monday.addDays(5)));
+    }
+    avviaFiltri();
+}

@@ -50,6 +50,9 @@ public:
     void SpeedButton3Click();  // no course
     void SpeedButton1Click();  // no trainer
     void SpeedButton2Click();  // no room
+    // The filters set to a course and the week (Monday to Saturday) of a
+    // date, and applied; an invalid date leaves the dates as they are.
+    void filtraGiorno(qint64 courseId, const QDate &date);
 
     // --- the note ---
     void SMDBGrid1CellClick();

@@ -11,6 +11,7 @@
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,10 +36,10 @@ Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-    connect(m_ora, &OrarioPage::chiudi, this, &QDialog::accept);
+    connect(m_ora, &OrarioPage::chiudi, this, &Tfrm_orario::chiudi);
     connect(m_ora, &OrarioPage::vaiAlleStampe, this, &Tfrm_orario::vaiAlleStampe);
-    connect(m_stampe, &StampePage::chiudi, this, &QDialog::accept);
-    connect(m_staGen, &StampaGeneralePage::chiudi, this, &QDialog::accept);
+    connect(m_stampe, &StampePage::chiudi, this, &Tfrm_orario::chiudi);
+    connect(m_staGen, &StampaGeneralePage::chiudi, this, &Tfrm_orario::chiudi);
     disableAutoDefaultButtons(this);
 }
 
@@ -60,8 +61,28 @@ void Tfrm_orario::apriGiorno(qint64 dayId)
 
 void Tfrm_orario::vaiAlleStampe()
 {
+    const timetable::Day day = m_ora->giornata();
     mostraPagina(QStringLiteral("p_stampe"));
     m_stampe->btn_pul_filtriClick();
+    if (day.courseId)
+        m_stampe->filtraGiorno(*day.courseId, day.date);
+}
+
+void Tfrm_orario::chiudi()
+{
+    if (m_ora->lasciaGiorno())
+        accept();
+}
+
+void Tfrm_orario::closeEvent(QCloseEvent *event)
+{
+    // The day editor's edits are asked about whichever page is shown: the
+    // day stays in the page until the menu opens it again.
+    if (!m_ora->lasciaGiorno()) {
+        event->ignore();
+        return;
+    }
+    WorkForm::closeEvent(event);
 }
 
 void Tfrm_orario::showEvent(QShowEvent *event)

@@ -31,11 +31,17 @@ public:
     void apriGiorno(qint64 dayId);
 
     // "Vai alle stampe": the page "Stampe" instead of "Orario", its filters
-    // emptied and applied.
+    // emptied, then set to the course and the week of the day on screen,
+    // and applied.
     void vaiAlleStampe();
+
+    // "Chiudi" of any page: the form closes unless the day editor holds
+    // edits the user chooses to keep on screen.
+    void chiudi();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QTabWidget *m_pages;
