@@ -47,6 +47,9 @@ protected:
         a2 = struttura(QStringLiteral("A2"));
         giorno(kMartedi, c1, {{"h1_id_rud", d1}, {"h1_id_str", a1}});
         run("update f20orario set h1_de_rud='1', h1_de_str='A1', giorno='martedì'");
+        for (int n = 1; n <= 10; ++n)
+            run(QStringLiteral("update f20orario set h%1_ora=?").arg(n),
+                {QStringLiteral("%1:00/%2:00").arg(7 + n, 2, 10, QLatin1Char('0')).arg(8 + n, 2, 10, QLatin1Char('0'))});
         run("update f13rip_ud set hassegn=1, hresto=hprev-1 where id=?", {d1});
         apri();
     }
@@ -113,18 +116,18 @@ TEST_F(DayEditorFlowTest, EveryWayOfDroppingADayWithEditsAsksFirstAndAnnullaKeep
         const char *why;
         std::function<void()> act;
         // What "No" leads to.
-        std::function<void(DayEditorFlowTest &)> afterDiscard;
+        std::function<void()> afterDiscard;
     } cases[] = {
         {"Pulisci", [this] { click("btn_pul_ora"); },
-         [](DayEditorFlowTest &t) { EXPECT_EQ(t.text("edt_sigla_cso_ora"), QString()); }},
+         [this] { EXPECT_EQ(text("edt_sigla_cso_ora"), QString()); }},
         {"Chiudi", [this] { click("AdvGlowButton20"); },
-         [](DayEditorFlowTest &) { EXPECT_FALSE(frm_orario->isVisible()); }},
+         [] { EXPECT_FALSE(frm_orario->isVisible()); }},
         {"the window's close", [] { frm_orario->close(); },
-         [](DayEditorFlowTest &) { EXPECT_FALSE(frm_orario->isVisible()); }},
+         [] { EXPECT_FALSE(frm_orario->isVisible()); }},
         {"another course", [this] { scegliCorso(c2); },
-         [](DayEditorFlowTest &t) { EXPECT_EQ(t.text("edt_sigla_cso_ora"), QStringLiteral("C2")); }},
+         [this] { EXPECT_EQ(text("edt_sigla_cso_ora"), QStringLiteral("C2")); }},
         {"a saved day clicked in the list", [this] { apriGiorno(kMartedi); },
-         [](DayEditorFlowTest &t) { EXPECT_EQ(t.date(), QStringLiteral("15/09/2026")); }},
+         [this] { EXPECT_EQ(date(), QStringLiteral("15/09/2026")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -140,7 +143,7 @@ TEST_F(DayEditorFlowTest, EveryWayOfDroppingADayWithEditsAsksFirstAndAnnullaKeep
 
         dialogs.answer("N");
         c.act();
-        c.afterDiscard(*this);
+        c.afterDiscard();
         EXPECT_NE(text("edt_str1"), QStringLiteral("A2")) << "the edits are gone";
         EXPECT_EQ(giorniSalvati(), 1);
     }
