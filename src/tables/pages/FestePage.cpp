@@ -29,6 +29,8 @@ QString rifiutoGiornoMese(int giorno, int mese)
 {
     static const char *const mesi[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
                                        "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    if (mese < 1 || mese > 12)
+        return QString(); // the lists offer 01 … 12 only
     const int giorni = QDate(2000, mese, 1).daysInMonth(); // 2000: February has its 29th
     if (giorno <= giorni)
         return QString();
