@@ -151,11 +151,29 @@ QStringList writtenColumnNames(const QString &sql)
     return names;
 }
 
+namespace {
+
+// Words a column name must write without their final accent.
+bool takesFinalAccent(const QString &word)
+{
+    static const QStringList words = {QStringLiteral("annualita"), QStringLiteral("attivita"),
+                                      QStringLiteral("citta"),     QStringLiteral("disponibilita"),
+                                      QStringLiteral("festivita"), QStringLiteral("localita"),
+                                      QStringLiteral("modalita"),  QStringLiteral("quantita"),
+                                      QStringLiteral("unita")};
+    return words.contains(word.toLower());
+}
+
+} // namespace
+
 QString titleFromName(const QString &name)
 {
     QStringList words = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    for (QString &w : words)
+    for (QString &w : words) {
         w[0] = w.at(0).toUpper();
+        if (takesFinalAccent(w))
+            w.back() = w.back().isUpper() ? QChar(u'À') : QChar(u'à');
+    }
     return words.join(QLatin1Char(' '));
 }
 

@@ -16,7 +16,8 @@ QStringList writtenColumnNames(const QString &sql);
 QStringList columnTitles(const QString &sql, const QStringList &columns);
 
 // "luogo_residenza" -> "Luogo Residenza"; letters after the first of each
-// word are kept as written.
+// word are kept as written, except the final accent a name cannot carry
+// ("Localita" -> "Località", "Attivita_didattiche" -> "Attività Didattiche").
 QString titleFromName(const QString &name);
 
 // Key columns ("id", "id_…") stay in a list but are not shown.

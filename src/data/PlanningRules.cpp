@@ -5,7 +5,7 @@ namespace planning {
 QString overBudgetNotice(int parentHours, int childrenHours, std::optional<int> editedHours, const QString &afterOre)
 {
     const QString residual = QString::number(parentHours - childrenHours);
-    QString text = QStringLiteral("Ore previste non assegnabili perchè superiori alla disponibilità residua di ")
+    QString text = QStringLiteral("Ore previste non assegnabili perché superiori alla disponibilità residua di ")
                    + residual;
     if (!editedHours)
         return text + QStringLiteral(" ore!");

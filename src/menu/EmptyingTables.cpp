@@ -40,7 +40,7 @@ bool isEmptyingTable(const QString &table)
 QString organisationResetSql()
 {
     return QStringLiteral(
-        "UPDATE f01ente SET denom='...digitare la deominazione...', sigla='', indir='...digitare indirizzo...', "
+        "UPDATE f01ente SET denom='...digitare la denominazione...', sigla='', indir='...digitare indirizzo...', "
         "local='...digitare la località...', cofisc='', piva='', tel='', fax='', sito='', email='', pec='', "
         "leg_rappr='', cap='', pr='', path_logo=''");
 }

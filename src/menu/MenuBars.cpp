@@ -125,7 +125,7 @@ QToolBar *buildToolBar(Tfrm_menu *menu, QWidget *parent)
     static const ToolButton buttons[] = {
         {"AdvGlowButton5", "Chiudi applicazione", nullptr, ToolPicture::Exit},
         {"AdvGlowButton1", "Gestione Orario", "v_consulta_ora", ToolPicture::Timetable},
-        {"AdvGlowButton7", "Ripartizione Unita Didattiche", "v_rud", ToolPicture::Distribution},
+        {"AdvGlowButton7", "Ripartizione Unità Didattiche", "v_rud", ToolPicture::Distribution},
         {"AdvGlowButton2", "Docenti", "Docenti1", ToolPicture::Trainers},
         {"AdvGlowButton3", "Occupazione Strutture", "OccupazioneStrutture1", ToolPicture::RoomOccupancy},
         {"AdvGlowButton4", "Occupazione Docenti", "OccupazioneDocenti1", ToolPicture::TrainerOccupancy},

@@ -147,7 +147,7 @@ QString Tfrm_avvia::askServerName()
 {
     if (m_options.databaseHere)
         return QStringLiteral("localhost");
-    if (dm->chiedi(QStringLiteral("E' la postazione che conterrà la base dei dati?")) == QLatin1String("S")
+    if (dm->chiedi(QStringLiteral("È la postazione che conterrà la base dei dati?")) == QLatin1String("S")
         && dm->chiedi(QStringLiteral("Confermare la scelta?")) == QLatin1String("S"))
         return QStringLiteral("localhost");
     return askNewServerName(QStringLiteral("Indirizzo IP o NOME non indicato... Riavviare il programma!"));
@@ -259,8 +259,8 @@ void Tfrm_avvia::bbt_avviaClick()
         dm->messaggio(QStringLiteral("Errore di connessione:\r") + error);
         const QString answer = dm->chiedi(
             QStringLiteral("CONNESSIONE AL DATABASE FALLITA!\rAssicurarsi che il Server sia acceso e che venga "
-                           "raggiunto dalla rete.\rSe il Server è acceso ma la connessione non viene stabilità "
-                           "cliccare su\r[SI] per cambiare la connessione, altrimenti cliccare su [NO]"));
+                           "raggiunto dalla rete.\rSe il Server è acceso ma la connessione non viene stabilita "
+                           "cliccare su\r[SÌ] per cambiare la connessione, altrimenti cliccare su [NO]"));
         if (answer == QLatin1String("N"))
             endApplication();
         else

@@ -148,7 +148,7 @@ TotalsPanel totalsPanel(const QString &shortName, const QString &whose, QWidget 
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(QStringLiteral("Tot. ore già ripartite"), t.panel));
     row->addWidget(t.ripartite);
-    row->addWidget(new QLabel(QStringLiteral("Ore da ripartite......."), t.panel));
+    row->addWidget(new QLabel(QStringLiteral("Ore da ripartire......."), t.panel));
     row->addWidget(t.residue);
     row->addWidget(new QLabel(whose, t.panel));
     row->addStretch();

@@ -65,7 +65,7 @@ void riempiFiltriCorsi(Tfrm_tabelle *form, QComboBox *conTutti, QComboBox *soloC
 bool stampaConfermata(const Dataset &list, const QLabel *filtri);
 
 // The running totals of the chosen parent: "Tot. ore già ripartite" (sum of
-// its children's hours) and "Ore da ripartite......." (what is left),
+// its children's hours) and "Ore da ripartire......." (what is left),
 // followed by the parent's words (e.g. "...del modulo selezionato").
 struct TotalsPanel {
     QWidget *panel;

@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "FbError.h"
+#include "RoomDescription.h"
 #include "SlotColumns.h"
 #include "TimetableDay.h"
 
@@ -39,10 +40,9 @@ bool sameId(const QVariant &value, const QVariant &id)
     return isSet(value) && value.toLongLong() == id.toLongLong();
 }
 
-QString entry(const fb::Rows &rows, int row, const QString &code, const QString &name, int count)
+QString entry(const QString &code, const QString &name, int count)
 {
-    return rows.value(row, code).toString() + QStringLiteral(" (") + rows.value(row, name).toString() +
-           QStringLiteral("):   ") + QString::number(count);
+    return code + QStringLiteral(" (") + name + QStringLiteral("):   ") + QString::number(count);
 }
 
 } // namespace
@@ -60,7 +60,9 @@ QString roomUsageGeneric(const fb::Rows &days, const fb::Rows &rooms)
     for (int r = 0; r < rooms.rowCount(); ++r) {
         const int count = hours.value(rooms.value(r, QStringLiteral("id")).toLongLong());
         if (count > 0)
-            entries << entry(rooms, r, QStringLiteral("Sigla"), QStringLiteral("Descrizione_Struttura"), count);
+            entries << entry(rooms.value(r, QStringLiteral("Sigla")).toString(),
+                             roomDescription(rooms.value(r, QStringLiteral("Descrizione_Struttura")).toString()),
+                             count);
     }
     return entries.join(kEntrySeparator);
 }
@@ -90,7 +92,9 @@ QString roomUsageDetailed(const fb::Rows &days, const fb::Rows &modules)
         QString rooms;
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
             rooms += it.key() + QStringLiteral(" (") + QString::number(it.value()) + QStringLiteral(")\r\n");
-        entries << entry(modules, m, QStringLiteral("sigla"), QStringLiteral("materia"), count) + QChar(u'\r') + rooms;
+        entries << entry(modules.value(m, QStringLiteral("sigla")).toString(),
+                         modules.value(m, QStringLiteral("materia")).toString(), count)
+                       + QChar(u'\r') + rooms;
     }
     return entries.join(kEntrySeparator);
 }

@@ -53,6 +53,17 @@ TEST(ColumnTitles, FollowTheTextWithSpacesAndCapitals)
               (QStringList{"Partita Iva", "Data Nascita", "CF", "Figura", "N Ud", "Id Cor", "Extra Col"}));
 }
 
+TEST(ColumnTitles, GiveBackTheAccentANameCannotCarry)
+{
+    const QString sql = QStringLiteral("select luogo_lab as Localita, att_did_lab as Attivita_didattiche, "
+                                       "descr_uni as descrizione_unita, annualita, qunidid as QUANTITA, "
+                                       "vita, partita from t");
+    EXPECT_EQ(columnTitles(sql, {"LOCALITA", "ATTIVITA_DIDATTICHE", "DESCRIZIONE_UNITA", "ANNUALITA", "QUANTITA",
+                                 "VITA", "PARTITA"}),
+              (QStringList{"Località", "Attività Didattiche", "Descrizione Unità", "Annualità", "QUANTITÀ", "Vita",
+                           "Partita"}));
+}
+
 TEST(ColumnTitles, EveryColumnOfTheSharedListsHasAWrittenName)
 {
     const SharedQueries q = SharedQueries::build(QStringLiteral("N"));

@@ -27,12 +27,12 @@ TEST(PlanningRules, BudgetAtTheLimitAndOneOver)
 TEST(PlanningRules, OverBudgetNoticesInThePagesWords)
 {
     EXPECT_EQ(overBudgetNotice(100, 90, std::nullopt),
-              "Ore previste non assegnabili perchè superiori alla disponibilità residua di 10 ore!");
+              "Ore previste non assegnabili perché superiori alla disponibilità residua di 10 ore!");
     EXPECT_EQ(overBudgetNotice(100, 90, 30),
-              "Ore previste non assegnabili perchè superiori alla disponibilità residua di 10 ore\r(in aggiunta alle "
+              "Ore previste non assegnabili perché superiori alla disponibilità residua di 10 ore\r(in aggiunta alle "
               "30 già assegnate)!");
     EXPECT_EQ(overBudgetNotice(10, 6, 6, " "),
-              "Ore previste non assegnabili perchè superiori alla disponibilità residua di 4 ore \r(in aggiunta alle "
+              "Ore previste non assegnabili perché superiori alla disponibilità residua di 4 ore \r(in aggiunta alle "
               "6 già assegnate)!");
 }
 

@@ -319,6 +319,26 @@ TEST_F(CalendarFilesTest, EachTrainerGetsTheLessonsTheyAttendInRomeTimeAcrossThe
         EXPECT_LE(line.size(), 76) << line.toStdString(); // 75 and the CR
 }
 
+TEST_F(CalendarFilesTest, ARoomDescriptionCutByItsFieldEndsAtAWord)
+{
+    // As the field keeps a longer text: its first 100 characters.
+    const QString stored = QStringLiteral("Laboratorio di cucina e pasticceria al piano terra con forni a convezione "
+                                          "e abbattitori di temperatura")
+                               .left(100);
+    ASSERT_EQ(stored.right(3), "atu"); // mid-word
+    dm->query.run("UPDATE f02strutture SET descr_lab_a=? WHERE id=?", {stored, aula});
+    dm->query.close();
+    const CalendarOutcome outcome = exportAll(dir.filePath("cal"));
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    QFile file(path(QStringLiteral("Rossi_Anna_%1.ics").arg(rossi)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString unfolded = QString::fromUtf8(file.readAll().replace("\r\n ", ""));
+    const QString shown = "A1 - Laboratorio di cucina e pasticceria al piano terra con forni a convezione e "
+                          "abbattitori di…";
+    EXPECT_TRUE(unfolded.contains("\r\nLOCATION:" + shown + "\r\n")) << unfolded.toStdString();
+    EXPECT_TRUE(unfolded.contains("Struttura/Aula: " + shown + "\\n")) << unfolded.toStdString();
+}
+
 TEST_F(CalendarFilesTest, ALessonKeepsItsUidAcrossExportsAndARemovedOneLeavesTheFile)
 {
     const QString rossiFile = path(QStringLiteral("Rossi_Anna_%1.ics").arg(rossi));

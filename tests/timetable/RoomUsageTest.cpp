@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 #include "DocumentReader.h"
 #include "PlanningRows.h"
+#include "RoomDescription.h"
 #include "RoomUsage.h"
 #include "RoomUsageDocument.h"
 #include "RoomUsageRows.h"
@@ -134,6 +135,43 @@ TEST_F(RoomUsage, DetailedGroupsTheLessonsOfEachModuleByRoomCode)
     EXPECT_EQ(detailed(c1).toStdString(), kDetailedC1.toStdString());
     EXPECT_EQ(detailed(c2).toStdString(), "X01 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n");
     EXPECT_EQ(roomUsageDetailed(fb::Rows(days(c1).columns(), {}), readModules(*dm)), QString());
+}
+
+// A text typed or pasted longer than the column, as the field keeps it.
+const QString kLongRoom = QStringLiteral("Laboratorio di cucina e pasticceria al piano terra, con forni a convezione, "
+                                         "abbattitori e piani di lavoro in acciaio")
+                              .left(kRoomDescriptionLength);
+const QString kLongRoomShown = QStringLiteral("Laboratorio di cucina e pasticceria al piano terra, con forni a "
+                                              "convezione, abbattitori e piani di…");
+
+TEST(RoomDescriptionTest, ATextThatFillsItsColumnEndsAtAWholeWord)
+{
+    const struct {
+        const char *name;
+        QString text;
+        int column;
+        QString shown;
+    } cases[] = {
+        {"short", "Aula A1", 100, "Aula A1"},
+        {"one shorter than the column", QString(99, 'x'), 100, QString(99, 'x')},
+        {"cut mid-word by the field", kLongRoom, 100, kLongRoomShown},
+        {"last word dropped", "Aula magna grande", 10, "Aula…"},
+        {"separator before the cut dropped", "Aula A, piano terra", 10, "Aula A…"},
+        {"word ending where the ellipsis goes", "Aula uno", 5, "Aula…"},
+        {"one word longer than the column", "Abbattitore", 5, "Abba…"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(cutAtWord(c.text, c.column), c.shown) << c.name;
+        EXPECT_LE(cutAtWord(c.text, c.column).size(), c.column) << c.name;
+    }
+    EXPECT_EQ(roomDescription(kLongRoom), kLongRoomShown);
+}
+
+TEST_F(RoomUsage, ARoomDescriptionCutByItsFieldEndsAtAWord)
+{
+    dm->query.run("UPDATE f02strutture SET descr_lab_a=? WHERE id=?", {kLongRoom, lab});
+    dm->query.close();
+    EXPECT_EQ(generic(c2).toStdString(), ("A1 (Aula A1):   1\r\nLAB (" + kLongRoomShown + "):   1").toStdString());
 }
 
 TEST(RoomUsagePeriod, BothDatesOrASingleBlank)

@@ -7,7 +7,9 @@
 #include "SlotFlags.h"
 #include "TablesFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace {
@@ -146,8 +148,8 @@ TEST_P(CalendarioPageTest, RefusalsWriteNothing)
     } cases[] = {
         {"no subject", false, {"lun"}, "", {1}, t().firstNotice},
         {"no day nor date", true, {}, "", {1}, "Selezionare i giorni o la data!"},
-        {"day and date", true, {"mar"}, "05/03/2024", {1}, "E' possibile scegliere solo i giorni o solo la data!"},
-        {"all days and date", true, {"gg"}, "05/03/2024", {1}, "E' possibile scegliere solo i giorni o solo la data!"},
+        {"day and date", true, {"mar"}, "05/03/2024", {1}, "È possibile scegliere solo i giorni o solo la data!"},
+        {"all days and date", true, {"gg"}, "05/03/2024", {1}, "È possibile scegliere solo i giorni o solo la data!"},
         {"no hour", true, {"sab"}, "", {}, "Indicare almeno un'ora di occupazione!"},
         {"a Sunday", true, {}, "03/03/2024", {1}, "La data 03/03/2024 è una domenica!"},
         {"a holiday", true, {}, "25/12/2024", {1}, "La data 25/12/2024 è stata impostata come festività!"},
@@ -263,6 +265,122 @@ TEST_P(CalendarioPageTest, DeleteAsksAndKeepsTheListOnTheSubject)
     EXPECT_EQ(rows(), QStringList{"sabato|6||N..........."});
     EXPECT_EQ(label("lbl_sm_" + t().shortName), "...inserimento");
     EXPECT_FALSE(dm->bloccato(1));
+}
+
+// The trainer's "Note/Preferenze", typed on the availability page.
+class NoteFormatoreTest : public TablesFixture {
+protected:
+    void SetUp() override
+    {
+        dm->query.run("INSERT INTO f07docenti (cogn_doc, nome_doc, figura, note) VALUES ('Neri', 'Ugo', 'Docente', "
+                      "'solo mattina')");
+        dm->query.close();
+        openPage(18);
+    }
+    QLineEdit *notes() const { return widget<QLineEdit>("edt_note_occ"); }
+    // Keys typed one by one, as the user does.
+    void typeKeys(const QString &keys)
+    {
+        notes()->setFocus();
+        for (QChar ch : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(notes(), &press);
+        }
+    }
+    void retype(const QString &keys)
+    {
+        notes()->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(notes(), &erase);
+        typeKeys(keys);
+    }
+    void pick()
+    {
+        widget<QToolButton>("SpeedButton31")->click();
+        widget<DatasetGrid>("dbg_doc_sta")->clickRow(0);
+    }
+    void save(const char *answer = "S")
+    {
+        dialogs.clear();
+        dialogs.answer(answer);
+        press("btn_salva_sta");
+    }
+    QString stored() { return select("select note from f07docenti").value(0, "note").toString(); }
+    int rows() { return select("select count(*) AS n from f09stato_doc").value(0, "n").toInt(); }
+};
+
+TEST_F(NoteFormatoreTest, TypedWithARowSavedOnTheTrainerAndShownAgain)
+{
+    pick();
+    EXPECT_EQ(notes()->text(), "solo mattina");
+    retype("preferisce il pomeriggio");
+    widget<QCheckBox>("ckb_lun_sta")->setChecked(true);
+    widget<QCheckBox>("ckb_h1sta")->setChecked(true);
+    save();
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(stored(), "preferisce il pomeriggio");
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(notes()->text().isEmpty()); // cleared after the save
+
+    // Opened again: the picked trainer, the loaded row and the trainers'
+    // page all show the notes saved.
+    openPage(18);
+    EXPECT_EQ(dm->t_sta.text("note"), "preferisce il pomeriggio");
+    pick();
+    EXPECT_EQ(notes()->text(), "preferisce il pomeriggio");
+    press("btn_pul_sta");
+    widget<DatasetGrid>("dbg_sta")->clickRow(0);
+    ASSERT_EQ(label("lbl_sm_sta"), "...modifica");
+    EXPECT_EQ(notes()->text(), "preferisce il pomeriggio");
+    openPage(9);
+    widget<DatasetGrid>("dbg_doc")->clickRow(0);
+    EXPECT_EQ(widget<QLineEdit>("edt_note_doc")->text(), "preferisce il pomeriggio");
+}
+
+TEST_F(NoteFormatoreTest, NotesAloneAreSavedWithoutADayOrAnHour)
+{
+    pick();
+    retype("assente a luglio");
+    save("N");
+    EXPECT_EQ(stored(), "solo mattina"); // "No" writes nothing
+    EXPECT_EQ(notes()->text(), "assente a luglio");
+
+    save();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Confermi Operazione?"});
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(stored(), "assente a luglio");
+    EXPECT_EQ(rows(), 0);
+
+    // Unchanged notes and nothing chosen: the page's own refusal.
+    pick();
+    save();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare i giorni o la data!"});
+    // Changed notes with an hour but no day: refused, nothing written.
+    retype("altro");
+    widget<QCheckBox>("ckb_h2sta")->setChecked(true);
+    save();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare i giorni o la data!"});
+    EXPECT_EQ(stored(), "assente a luglio");
+}
+
+TEST_F(NoteFormatoreTest, ATrainerHeldElsewhereKeepsNotesAndRowsUnwritten)
+{
+    const QVariant id = select("select id from f07docenti").value(0, "id");
+    pick();
+    retype("solo venerdì");
+    widget<QCheckBox>("ckb_ven_sta")->setChecked(true);
+    widget<QCheckBox>("ckb_h3sta")->setChecked(true);
+    auto other = anotherWorkstation(dbPath);
+    ASSERT_TRUE(other->blocca(1, "f07docenti", id)); // editing the trainer there
+    save();
+    other->fine_blocco("1");
+    EXPECT_EQ(dialogs.textsOf(DialogKind::PlainBox), QStringList{"Record bloccato da un altro utente!"});
+    EXPECT_EQ(stored(), "solo mattina");
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(notes()->text(), "solo venerdì"); // kept for another try
+    save();
+    EXPECT_EQ(stored(), "solo venerdì");
+    EXPECT_EQ(rows(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, CalendarioPageTest, ::testing::Values(kRooms, kTrainers),

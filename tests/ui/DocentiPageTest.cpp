@@ -69,12 +69,21 @@ TEST_F(DocentiPageTest, PrintedNameAndCodeDefaults)
         bool enterFields;
         QString typedName; // typed into the printed name before entering it
         QString nominativo, sigla;
+        QString savedCognome, savedNome;
     } cases[] = {
-        {"never entered", "rossi", "mario", false, "", "Rossi Mario", ""},
-        {"entered", "rossi", "mario", true, "", "Rossi m.", "rm"},
-        {"entered after capitals", "Rossi", "Mario", true, "", "Rossi M.", "RM"},
-        {"typed name kept", "Rossi", "Mario", true, "prof. Rossi", "Prof. Rossi", "RM"},
-        {"longest names", longSurname, longName, false, "", "C" + QString(24, 'c') + " " + "N" + QString(23, 'n'), ""},
+        // One default whether the printed name was entered or not.
+        {"never entered", "rossi", "mario", false, "", "Rossi Mario", "", "Rossi", "Mario"},
+        {"entered", "rossi", "mario", true, "", "Rossi Mario", "rm", "Rossi", "Mario"},
+        {"entered after capitals", "Rossi", "Mario", true, "", "Rossi Mario", "RM", "Rossi", "Mario"},
+        // Each word starts with a capital, the rest stays as typed.
+        {"typed name kept", "Rossi", "Mario", true, "prof. Rossi", "Prof. Rossi", "RM", "Rossi", "Mario"},
+        {"typed in lower case", "rossi", "mario", false, "rossi m.", "Rossi M.", "", "Rossi", "Mario"},
+        {"typed in capitals", "Rossi", "Mario", false, "ROSSI M.", "ROSSI M.", "", "Rossi", "Mario"},
+        {"compound names", "de luca", "anna maria", false, "", "De Luca Anna Maria", "", "De Luca", "Anna Maria"},
+        {"apostrophe and hyphen", "d'amico-rossi", "gian-luca", false, "", "D'Amico-Rossi Gian-Luca", "",
+         "D'Amico-Rossi", "Gian-Luca"},
+        {"longest names", longSurname, longName, false, "", "C" + QString(24, 'c') + " " + "N" + QString(23, 'n'), "",
+         "C" + QString(24, 'c'), "N" + QString(24, 'n')},
     };
     for (const auto &c : cases) {
         press("btn_pul_doc");
@@ -87,7 +96,10 @@ TEST_F(DocentiPageTest, PrintedNameAndCodeDefaults)
         dialogs.clear();
         save();
         EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << c.name;
-        const fb::Rows row = select("select nominativo, sigla, ore from f07docenti order by id desc rows 1");
+        const fb::Rows row =
+            select("select cogn_doc, nome_doc, nominativo, sigla, ore from f07docenti order by id desc rows 1");
+        EXPECT_EQ(row.value(0, "cogn_doc").toString(), c.savedCognome) << c.name;
+        EXPECT_EQ(row.value(0, "nome_doc").toString(), c.savedNome) << c.name;
         EXPECT_EQ(row.value(0, "nominativo").toString(), c.nominativo) << c.name;
         EXPECT_EQ(row.value(0, "sigla").toString(), c.sigla) << c.name;
         EXPECT_EQ(row.value(0, "ore").toString(), "N") << c.name;

@@ -61,7 +61,7 @@ protected:
 TEST_F(EntePageTest, OpeningFillsTheFieldsFromTheRow)
 {
     EXPECT_EQ(label("lbl_titolo_tab"), "Ente Gestore");
-    EXPECT_EQ(text("edt_denom"), "...digitare la deominazione...");
+    EXPECT_EQ(text("edt_denom"), "...digitare la denominazione...");
     EXPECT_EQ(text("edt_local"), "...digitare la località...");
     EXPECT_EQ(text("edt_wora"), "100");
     EXPECT_EQ(slotTexts(), kDefaultSlots);

@@ -205,7 +205,7 @@ TEST_F(FormKeysTest, TypingReplacesTheOrganisationsPlaceholders)
 {
     openEnte();
     auto *denom = widget<QLineEdit>("edt_denom");
-    ASSERT_EQ(denom->text(), "...digitare la deominazione...");
+    ASSERT_EQ(denom->text(), "...digitare la denominazione...");
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(denom, &in);
     QApplication::processEvents();

@@ -222,8 +222,27 @@ TEST_F(LookupPagesTest, HolidayDayAndMonthUniqueThenRefusedAsADate)
     EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty()); // checked before the question
     EXPECT_EQ(count("f10festivi"), 1);
 
-    add("31", "02", "Nessun controllo del mese");
-    EXPECT_EQ(count("f10festivi"), 2);
+    // The day must exist in the month, in some year: 29/02 does.
+    const struct {
+        const char *day, *month, *notice;
+    } days[] = {
+        {"31", "02", "Il 31/02 non è una data valida: febbraio ha al massimo 29 giorni!"},
+        {"30", "02", "Il 30/02 non è una data valida: febbraio ha al massimo 29 giorni!"},
+        {"31", "04", "Il 31/04 non è una data valida: aprile ha 30 giorni!"},
+        {"31", "11", "Il 31/11 non è una data valida: novembre ha 30 giorni!"},
+    };
+    for (const auto &d : days) {
+        add(d.day, d.month, "Giorno inesistente");
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{d.notice});
+        EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty());
+        EXPECT_EQ(combo("cmb_ggfest")->currentText(), d.day); // kept for a correction
+    }
+    EXPECT_EQ(count("f10festivi"), 1);
+    add("29", "02", "Bisestile");
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
+    add("31", "12", "San Silvestro");
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
+    EXPECT_EQ(count("f10festivi"), 3);
 
     // the loaded record may be saved unchanged; its day and month show in the lists
     ASSERT_TRUE(dm->t_fes.locate("Descrizione", "Natale"));
@@ -233,7 +252,7 @@ TEST_F(LookupPagesTest, HolidayDayAndMonthUniqueThenRefusedAsADate)
     dialogs.clear();
     save();
     EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
-    EXPECT_EQ(count("f10festivi"), 2);
+    EXPECT_EQ(count("f10festivi"), 3);
 
     for (const char *date : {"25/12/2030", "25/12/2031"}) {
         QString data = date, risultato;

@@ -105,7 +105,7 @@ TEST_F(MenuTest, ToolBarButtonsWithHintsFollowTheirEntries)
         EXPECT_EQ(w->toolTipDuration(), 6000);
     }
     EXPECT_EQ(got, (QStringList{"AdvGlowButton5=Chiudi applicazione", "AdvGlowButton1=Gestione Orario",
-                                "AdvGlowButton7=Ripartizione Unita Didattiche", "AdvGlowButton2=Docenti",
+                                "AdvGlowButton7=Ripartizione Unità Didattiche", "AdvGlowButton2=Docenti",
                                 "AdvGlowButton3=Occupazione Strutture", "AdvGlowButton4=Occupazione Docenti"}));
 
     auto button = [](const char *name) { return frm_menu->findChild<QToolButton *>(name); };

@@ -94,7 +94,7 @@ protected:
     QStringList notices() const { return dialogs.textsOf(DialogKind::Notice); }
 };
 
-const QString kResidua = "Ore previste non assegnabili perchè superiori alla disponibilità residua di ";
+const QString kResidua = "Ore previste non assegnabili perché superiori alla disponibilità residua di ";
 
 TEST_F(ModuliPageTest, HoursComeOutOfTheCourseBudget)
 {

@@ -241,7 +241,7 @@ TEST_F(OrarioPageTest, TheDateMustBeARealSchoolDayOfTheCourse)
     w<QToolButton>("sbt_pul_cor_ora")->click();
     dialogs.clear();
     digitaData(kLunedi);
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare prima il corso corso!"});
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Selezionare prima il corso!"});
     EXPECT_TRUE(isEmptyDate(date()));
 }
 

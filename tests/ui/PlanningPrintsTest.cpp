@@ -169,7 +169,7 @@ TEST_F(PlanningPrintsTest, UnitsTotalPerModuleAndPagePerCourse)
     const PagedReport paged = laidOut(stampaUnita(units(), hoursOf("f16moduli"), kHeading));
     EXPECT_EQ(paged.name, "Elenco Unità Didattiche");
     ASSERT_EQ(paged.pageCount(), 2);
-    expectFrame(paged, "q_ente7", "ELENCO UNITA' DIDATTICHE",
+    expectFrame(paged, "q_ente7", "ELENCO UNITÀ DIDATTICHE",
                 {"Corso", "Materia", "N° UD", "Descrizione", "Dal", "Al", "Ore Prev."});
 
     const Page &first = paged.pages[0];
@@ -201,7 +201,7 @@ TEST_F(PlanningPrintsTest, DistributionsTotalPerUnitPageBreakOnlyWhenAsked)
             laidOut(stampaRipartizioni(distributions(), hoursOf("f17unita"), c.pageBreaks, kHeading));
         EXPECT_EQ(paged.name, "Ripartizioni Unità Didattiche");
         ASSERT_EQ(paged.pageCount(), int(c.totalsPerPage.size()));
-        expectFrame(paged, "q_ente5", "RIPARTIZIONI UNITA' DIDATTICHE",
+        expectFrame(paged, "q_ente5", "RIPARTIZIONI UNITÀ DIDATTICHE",
                     {"Corso", "Materia", "NUD", "Docente", "Ore: Prev.", "Ass.", "Res.",
                      "Descrizione Unità Didattica", "Dal", "al"});
         for (int p = 0; p < paged.pageCount(); ++p) {
@@ -289,11 +289,11 @@ TEST_F(PlanningPrintsTest, EveryPrintWrittenAsPdfAndReadBack)
          {"ELENCO MODULI", "Sigla Corso", "Lettura e scrittura", "Tot. ore previste Moduli", "90 / 100",
           "20 / 50", "Pag. 2"}},
         {"unita.pdf", [&] { return stampaUnita(units(), hoursOf("f16moduli"), kHeading); },
-         {"ELENCO UNITA' DIDATTICHE", "N° UD", "Scrivere una lettera", "Tot. ore previste Unità Didattiche",
+         {"ELENCO UNITÀ DIDATTICHE", "N° UD", "Scrivere una lettera", "Tot. ore previste Unità Didattiche",
           "16 / 60", "5 / 20", "Pag. 2"}},
         {"ripartizioni.pdf",
          [&] { return stampaRipartizioni(distributions(), hoursOf("f17unita"), false, kHeading); },
-         {"RIPARTIZIONI UNITA' DIDATTICHE", "Bianchi Luca", "Tot. ore previste Rip. Unità Didattica", "8 / 8",
+         {"RIPARTIZIONI UNITÀ DIDATTICHE", "Bianchi Luca", "Tot. ore previste Rip. Unità Didattica", "8 / 8",
           "10 / 30", "5 / 5"}},
         {"occupazioni_strutture.pdf",
          [&] {

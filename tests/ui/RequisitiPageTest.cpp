@@ -71,7 +71,7 @@ TEST_F(RequisitiPageTest, TheStoredSetIsShownAndReplacedWhole)
     page()->toggle(3);
     save("N");
     EXPECT_EQ(dialogs.textsOf(DialogKind::Question),
-              QStringList{"Proseguendo tutti i pre-requisiti della Ripartizine appartenente al \rmodulo \"M-CHI\" "
+              QStringList{"Proseguendo tutti i pre-requisiti della Ripartizione appartenente al \rmodulo \"M-CHI\" "
                           "verranno reimpostati... Confermare?"});
     EXPECT_EQ(dialogs.shown.last().defaultAnswer, DefaultAnswer::No);
     EXPECT_EQ(stored(1), (QList<int>{2, 3, 4}));

@@ -107,7 +107,7 @@ TEST_F(RipartizioniPageTest, HoursWithinTheUnitAndOneDistributionPerTeacher)
     EXPECT_EQ(label("lbl_ore1_rud"), "6");
     EXPECT_EQ(label("lbl_ore2_rud"), "4");
     save();
-    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 4 ore!"});
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perché superiori alla disponibilità residua di 4 ore!"});
     EXPECT_EQ(distributions(), 1);
 
     fill(rossi, "1");
@@ -127,7 +127,7 @@ TEST_F(RipartizioniPageTest, HoursWithinTheUnitAndOneDistributionPerTeacher)
     type("edt_hprev_rud", "5");
     dialogs.clear();
     save();
-    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 0 ore \r"
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perché superiori alla disponibilità residua di 0 ore \r"
                                      "(in aggiunta alle 4 già assegnate)!"});
 }
 
@@ -232,7 +232,7 @@ TEST_F(RipartizioniPageTest, TwoWorkstationsShareOneUnitBudget)
     }
     dialogs.clear();
     save();
-    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 0 ore!"});
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perché superiori alla disponibilità residua di 0 ore!"});
     EXPECT_EQ(select("select SUM(hprev) as s from f13rip_ud").value(0, "s").toInt(), 10);
     EXPECT_EQ(distributions(), 2);
 }
@@ -344,7 +344,7 @@ TEST_F(RipartizioniPageTest, BudgetReadAgainInsideTheSave)
     other->query.close();
     dialogs.clear();
     save();
-    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 2 ore!"});
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perché superiori alla disponibilità residua di 2 ore!"});
     EXPECT_EQ(distributions(), 1);
 }
 

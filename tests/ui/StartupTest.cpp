@@ -45,17 +45,17 @@ protected:
 
 const QString kFailure =
     "CONNESSIONE AL DATABASE FALLITA!\rAssicurarsi che il Server sia acceso e che venga raggiunto dalla rete.\r"
-    "Se il Server è acceso ma la connessione non viene stabilità cliccare su\r[SI] per cambiare la connessione, "
+    "Se il Server è acceso ma la connessione non viene stabilita cliccare su\r[SÌ] per cambiare la connessione, "
     "altrimenti cliccare su [NO]";
 
 TEST_F(StartupTest, FirstStartOnTheDatabaseWorkstation)
 {
-    dialogs.answer("S"); // E' la postazione che conterrà la base dei dati?
+    dialogs.answer("S"); // È la postazione che conterrà la base dei dati?
     dialogs.answer("S"); // Confermare la scelta?
     dialogs.answer("S"); // create the missing database
     pressAvvia();
     EXPECT_EQ(dialogs.textsOf(DialogKind::Question).mid(0, 2),
-              (QStringList{"E' la postazione che conterrà la base dei dati?", "Confermare la scelta?"}));
+              (QStringList{"È la postazione che conterrà la base dei dati?", "Confermare la scelta?"}));
     EXPECT_EQ(settingsText(), "localhost:" + databasePath() + "\r\n");
     EXPECT_EQ(frm_menu->serverMarker(), "S");
     EXPECT_TRUE(dm->connected());

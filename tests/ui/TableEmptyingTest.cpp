@@ -238,7 +238,7 @@ TEST_F(TableEmptyingTest, OrganisationAloneGetsPlaceholdersAndKeepsItsSlots)
     const fb::Rows ente = select("select * from f01ente");
     ASSERT_EQ(ente.rowCount(), 1);
     const QList<QPair<QString, QString>> expected = {
-        {"denom", "...digitare la deominazione..."}, {"sigla", ""}, {"indir", "...digitare indirizzo..."},
+        {"denom", "...digitare la denominazione..."}, {"sigla", ""}, {"indir", "...digitare indirizzo..."},
         {"local", "...digitare la località..."}, {"cofisc", ""}, {"piva", ""}, {"tel", ""}, {"fax", ""},
         {"sito", ""}, {"email", ""}, {"pec", ""}, {"leg_rappr", ""}, {"cap", ""}, {"pr", ""}, {"path_logo", ""},
         {"larghezza_ora", "120"}, {"ora1", "07:30/08:30"}, {"ora2", "09:00/10:00"}, {"ora12", "21:00/22:00"},
@@ -264,7 +264,7 @@ TEST_F(TableEmptyingTest, AnswerNoToEitherQuestionChangesNothing)
             EXPECT_EQ(asked.defaultAnswer, DefaultAnswer::No) << "Enter must not empty: " << asked.text.toStdString();
         EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
         EXPECT_EQ(counts(), rows);
-        EXPECT_EQ(select("select denom from f01ente").value(0, "denom").toString(), "...digitare la deominazione...");
+        EXPECT_EQ(select("select denom from f01ente").value(0, "denom").toString(), "...digitare la denominazione...");
         EXPECT_EQ(ticked(), chosen);
         EXPECT_TRUE(panel()->isVisible());
     }

@@ -69,7 +69,7 @@ TEST_F(UnitaPageTest, HoursWithinTheModuleBudget)
     unita(idMod, 1, 8);
     const qint64 second = unita(idMod, 2, 8);
     open();
-    const QString residual4 = "Ore previste non assegnabili perchè superiori alla disponibilità residua di 4 ore!";
+    const QString residual4 = "Ore previste non assegnabili perché superiori alla disponibilità residua di 4 ore!";
     pickModule("M1");
     EXPECT_EQ(label("lbl_ore1_uni"), "16");
     EXPECT_EQ(label("lbl_ore2_uni"), "4");
@@ -87,7 +87,7 @@ TEST_F(UnitaPageTest, HoursWithinTheModuleBudget)
     dialogs.clear();
     dialogs.answer("S");
     press("btn_salva_uni");
-    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 0 ore\r"
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perché superiori alla disponibilità residua di 0 ore\r"
                                      "(in aggiunta alle 8 già assegnate)!"});
     EXPECT_EQ(select("select hprev from f17unita where id=?", {second}).value(0, "hprev").toInt(), 8);
     type("edt_hprev_uni", "7");
@@ -181,7 +181,7 @@ TEST_F(UnitaPageTest, OneUnitPerModuleInOneGo)
     ASSERT_EQ(filtro->currentText(), "C2");
     dialogs.answer("S");
     press("AdvGlowButton34");
-    EXPECT_EQ(notices(), QStringList{"Le seguenti unità didattiche non sono state inserite perchè già presenti\roppure perchè "
+    EXPECT_EQ(notices(), QStringList{"Le seguenti unità didattiche non sono state inserite perché già presenti\roppure perché "
                                      "la \"Quantità Unità Didattiche\" indicata nel modulo è superiore ad 1:\r\rA1\rA3"});
     EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Confermi Operazione?"}); // asked once
     const fb::Rows rows = select("select n_ud, hprev, descr_uni, dal, al from f17unita where id_mod=?", {b});
@@ -369,7 +369,7 @@ TEST_F(UnitaPageTest, AnotherWorkstationHoldingTheModule)
     dialogs.clear();
     dialogs.answer("S");
     press("btn_salva_uni");
-    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perchè superiori alla disponibilità residua di 2 ore!"});
+    EXPECT_EQ(notices(), QStringList{"Ore previste non assegnabili perché superiori alla disponibilità residua di 2 ore!"});
     EXPECT_EQ(units(), 2);
 }
 

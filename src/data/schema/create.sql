@@ -731,7 +731,7 @@ INSERT INTO F01ENTE (
     TEL, FAX, SITO, EMAIL, PEC, LEG_RAPPR, PATH_LOGO, LARGHEZZA_ORA,
     ORA1, ORA2, ORA3, ORA4, ORA5, ORA6, ORA7, ORA8, ORA9, ORA10, ORA11, ORA12, TESTATA2
 ) VALUES (
-    '...digitare la deominazione...', '', '...digitare indirizzo...', '...digitare la località...',
+    '...digitare la denominazione...', '', '...digitare indirizzo...', '...digitare la località...',
     '', '', '', '', '', '', '', '', '', '', '', '100',
     '08:00/09:00', '09:00/10:00', '10:00/11:00', '11:00/12:00',
     '12:00/13:00', '13:00/14:00', '14:00/15:00', '15:00/16:00',

@@ -421,7 +421,7 @@ expect "$A" "organisation row" \
     "SELECT COUNT(*) FROM f01ente; SELECT CHAR_LENGTH(local) || ' ' || denom || '|' || indir || '|' || local || '|' || sigla || '|' || larghezza_ora || '|' || testata2 FROM f01ente;
      SELECT ora1||ora2||ora3||ora4||ora5||ora6||ora7||ora8||ora9||ora10||ora11||ora12 FROM f01ente;" \
     "1
-26 ...digitare la deominazione...|...digitare indirizzo...|...digitare la località...||100|
+26 ...digitare la denominazione...|...digitare indirizzo...|...digitare la località...||100|
 08:00/09:0009:00/10:0010:00/11:0011:00/12:0012:00/13:0013:00/14:0014:00/15:0015:00/16:0016:00/17:0017:00/18:0018:00/19:0019:00/20:00"
 expect "$O" "organisation row, older shape" \
     "SELECT COUNT(*) FROM f01ente; SELECT ora1||ora2||ora3||ora4||ora5||ora6||ora7||ora8||ora9||ora10 FROM f01ente;" \
@@ -467,7 +467,7 @@ must "$A" "row locks and counters" "$locks
     COMMIT;" && pass "row locks, hour counters, lesson list, prerequisites, scratch table"
 
 # 6. Table emptying: the organisation reset, then every table in number order with its restart.
-EMPTY="UPDATE f01ente SET denom='...digitare la deominazione...', sigla='', indir='...digitare indirizzo...', local='...digitare la località...', cofisc='', piva='', tel='', fax='', sito='', email='', pec='', leg_rappr='', cap='', pr='', path_logo=''; COMMIT;"
+EMPTY="UPDATE f01ente SET denom='...digitare la denominazione...', sigla='', indir='...digitare indirizzo...', local='...digitare la località...', cofisc='', piva='', tel='', fax='', sito='', email='', pec='', leg_rappr='', cap='', pr='', path_logo=''; COMMIT;"
 for t in F02STRUTTURE F03OCC_STRU F04MATERIE F05CAT_MATERIE F06AGENZIE F07DOCENTI F08DOC_MAT F09STATO_DOC \
          F10FESTIVI F11ORA_DOC F12CORSI F13RIP_UD F14TUTOR F15OBIETTIVI F16MODULI F17UNITA F18LIMITI_MAT F19NOTE F20ORARIO; do
     if [ $t = F12CORSI ]; then EMPTY="$EMPTY DELETE FROM $t WHERE ID<>0; COMMIT;"; else EMPTY="$EMPTY DELETE FROM $t; COMMIT;"; fi
@@ -489,7 +489,7 @@ expect "$A" "table emptying keeps course 0, restarts every generator (next id 1)
     COMMIT; $EMPTY $after" "${expected_after%$'\n'}"
 expect "$A" "organisation reset keeps times, width and heading" \
     "SELECT denom || '|' || larghezza_ora || '|' || testata2 || '|' || ora1 || '|' || ora12 FROM f01ente;" \
-    "...digitare la deominazione...|90|Testata|08:00/09:00|19:00/20:00"
+    "...digitare la denominazione...|90|Testata|08:00/09:00|19:00/20:00"
 
 # 7. Upgrade probes: all false on the final shape, all true on the older one.
 expect "$work/create-split.fdb" "final shape: no upgrade step needed" "$(all_probes)" "$(all_lines SKIP)"

@@ -2,6 +2,7 @@
 
 #include "Dataset.h"
 #include "DatasetGrid.h"
+#include "DialogService.h"
 #include "DateText.h"
 #include "FbError.h"
 #include "FieldEvents.h"
@@ -107,6 +108,8 @@ const Gemello &Gemello::formatori()
         s.subjectCaption = QStringLiteral("Formatore e Note/Preferenze");
         s.subjectLength = 50;
         s.notesField = QStringLiteral("edt_note_occ");
+        s.notesTable = QStringLiteral("f07docenti");
+        s.notesColumn = QStringLiteral("note");
         s.boxSuffix = QStringLiteral("_sta");
         s.hourBoxes = QStringLiteral("ckb_h%1sta");
         s.allHours = QStringLiteral("ckb_tutto_doc");
@@ -156,8 +159,8 @@ CalendarioPage::CalendarioPage(Tfrm_tabelle *form, const Gemello &gemello)
     subject->addWidget(pick);
     subject->addWidget(clear);
     if (!m_g.notesField.isEmpty()) {
-        m_notes = lineEdit(m_g.notesField, 120, this);
-        m_notes->setReadOnly(true);
+        m_notes = lineEdit(m_g.notesField, 100, this); // as long as the trainer's notes
+        m_notes->setToolTip(QStringLiteral("Note/Preferenze del formatore: si salvano con \"Salva\""));
         subject->addWidget(m_notes, 2);
     }
 
@@ -272,8 +275,10 @@ void CalendarioPage::pickGridClick()
         parts << picks.text(column);
     m_subjectId->setText(picks.text(QStringLiteral("id")));
     m_subject->setText(parts.join(QLatin1Char(' ')));
-    if (m_notes)
-        m_notes->setText(picks.text(m_g.pickNotes));
+    if (m_notes) {
+        m_notesStored = picks.text(m_g.pickNotes);
+        m_notes->setText(m_notesStored);
+    }
     m_sheet.pages->hide();
     dataset().close();
     dataset().setSql(dm->sql.*(m_g.listSql) + QStringLiteral(" AND %1=? ").arg(m_g.subjectColumn) + m_g.listOrder,
@@ -288,6 +293,7 @@ void CalendarioPage::clearSubjectClick()
 {
     m_subjectId->clear();
     m_subject->clear();
+    m_notesStored.clear();
     if (m_notes)
         m_notes->clear();
 }
@@ -322,6 +328,7 @@ void CalendarioPage::afterClear()
         b->setChecked(false);
     m_ore->clear();
     m_sheet.pages->hide();
+    m_notesStored.clear();
 }
 
 void CalendarioPage::afterLoad()
@@ -334,6 +341,21 @@ void CalendarioPage::afterLoad()
             m_giorni[i]->setChecked(true);
     }
     m_ore->loadFrom(dataset());
+    if (m_notes)
+        m_notesStored = m_notes->text();
+}
+
+bool CalendarioPage::noteCambiate() const
+{
+    return m_notes && m_notes->text() != m_notesStored;
+}
+
+bool CalendarioPage::nienteScelto() const
+{
+    for (const QCheckBox *b : m_giorni)
+        if (b->isChecked())
+            return false;
+    return !m_tutti->isChecked() && isEmptyDate(m_data->text()) && !m_ore->anyTicked();
 }
 
 QString CalendarioPage::rifiuto() const
@@ -346,7 +368,7 @@ QString CalendarioPage::rifiuto() const
     if (!giorniScelti && !dataData)
         return QStringLiteral("Selezionare i giorni o la data!");
     if (giorniScelti && dataData)
-        return QStringLiteral("E' possibile scegliere solo i giorni o solo la data!");
+        return QStringLiteral("È possibile scegliere solo i giorni o solo la data!");
     if (!m_ore->anyTicked())
         return QStringLiteral("Indicare almeno un'ora di occupazione!");
     if (!inserimento() && giorni > 1)
@@ -366,7 +388,9 @@ void CalendarioPage::salva()
         if (isEmptyDate(m_data->text()))
             return;
     }
-    const QString refusal = rifiuto();
+    // Notes changed and nothing else chosen: only the notes are written.
+    const bool soloNote = noteCambiate() && nienteScelto();
+    const QString refusal = soloNote ? QString() : rifiuto();
     if (!refusal.isEmpty()) {
         dm->messaggio(refusal);
         return;
@@ -383,19 +407,27 @@ void CalendarioPage::salva()
 
     const bool inserting = inserimento();
     dm->fine_blocco(QStringLiteral("1"));
-    QString ultimoGiorno;
-    bool scritto = false;
-    QString occupati;
+    Esito esito;
     try {
-        occupati = scrivi(righe, ultimoGiorno, scritto);
+        esito = scrivi(righe);
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;
     }
+    if (esito.bloccato) {
+        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        return;
+    }
+    const QString &ultimoGiorno = esito.ultimoGiorno;
+    const QString &occupati = esito.occupati;
+    const bool scritto = esito.scritto;
     if (scritto) {
         m_ultimo = m_subjectId->text().toLongLong();
         vedi_tutte();
         locateRow(dataset(), {{QStringLiteral("giorno"), ultimoGiorno}, {m_g.listSubject, m_subject->text()}});
+    } else if (soloNote) {
+        m_ultimo = m_subjectId->text().toLongLong();
+        requery(); // the list shows the notes
     }
     if (!occupati.isEmpty())
         dm->messaggio(m_g.conflictNotice + occupati);
@@ -410,15 +442,23 @@ void CalendarioPage::afterSave(bool)
     LezioniInConflitto::di(form())->dopoModifica(m_g.cambio(m_ultimo.toLongLong()));
 }
 
-QString CalendarioPage::scrivi(const QList<Riga> &righe, QString &ultimoGiorno, bool &scritto)
+CalendarioPage::Esito CalendarioPage::scrivi(const QList<Riga> &righe)
 {
+    Esito esito;
     const bool inserting = inserimento();
     const qint64 subject = m_subjectId->text().toLongLong();
     const QString t = m_g.table;
     const QString subj = m_g.subjectColumn;
     const QString date = m_g.dateColumn;
-    QString occupati;
     WriteTransaction write(*dm);
+    if (noteCambiate()) {
+        if (!write.take(m_g.notesTable, subject)) {
+            esito.bloccato = true;
+            return esito;
+        }
+        write.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE id=?").arg(m_g.notesTable, m_g.notesColumn),
+                      {m_notes->text(), subject});
+    }
     for (const Riga &riga : righe) {
         const bool perData = riga.giorno.isEmpty();
         const fb::Rows found =
@@ -431,7 +471,7 @@ QString CalendarioPage::scrivi(const QList<Riga> &righe, QString &ultimoGiorno, 
         for (int r = 0; r < found.rowCount(); ++r)
             occupato = occupato || found.value(r, 0).toString() != idCorrente();
         if (occupato) {
-            occupati += QStringLiteral("\r") + (perData ? m_data->text() : riga.giorno);
+            esito.occupati += QStringLiteral("\r") + (perData ? m_data->text() : riga.giorno);
             continue;
         }
         const QString giorno = perData ? giorno_settimana(riga.data.toDate()) : riga.giorno;
@@ -452,9 +492,11 @@ QString CalendarioPage::scrivi(const QList<Riga> &righe, QString &ultimoGiorno, 
                               .arg(t, subj, date, flagColumns.join(QStringLiteral("=?, "))),
                           values);
         }
-        ultimoGiorno = giorno;
-        scritto = true;
+        esito.ultimoGiorno = giorno;
+        esito.scritto = true;
     }
     write.commit();
-    return occupati;
+    if (m_notes)
+        m_notesStored = m_notes->text();
+    return esito;
 }

@@ -3,7 +3,8 @@
 // (f09stato_doc) cannot be used, by weekday or by date, slot by slot. One
 // page written once; what the twins differ in is data (Gemello). One entry
 // may write a row per chosen weekday: the weekdays that already have a row
-// are reported, the others written together in one transaction.
+// are reported, the others written together in one transaction. The
+// trainer's "Note/Preferenze" are edited here too and kept on the trainer.
 
 #include "LessonChecks.h"
 #include "PickSheet.h"
@@ -35,7 +36,8 @@ struct Gemello {
     QString listOrder;                 // "ORDER BY struttura, data, ng"
     QString subjectIdLabel, subjectField, subjectCaption;
     int subjectLength;
-    QString notesField;                // shown, not stored; empty when the twin has none
+    QString notesField;                // the subject's notes; empty when the twin has none
+    QString notesTable, notesColumn;   // where the notes are kept: the trainer's row
     QString boxSuffix;                 // ckb_lun<suffix> …, ckb_gg<suffix>, mke_data<suffix>
     QString hourBoxes, allHours, hourLabels;
     // The picker of the room or trainer.
@@ -95,14 +97,25 @@ private:
         QVariant data;
     };
     QString rifiuto() const;
-    // Writes the rows without a conflict in one transaction; returns the
-    // conflicts (a line each) or throws fb::Error (nothing written).
-    QString scrivi(const QList<Riga> &righe, QString &ultimoGiorno, bool &scritto);
+    // The notes typed differ from those the subject has stored.
+    bool noteCambiate() const;
+    // No weekday, date or hour chosen: a save then writes only the notes.
+    bool nienteScelto() const;
+    struct Esito {
+        QString occupati;     // the conflicts, a line each
+        QString ultimoGiorno; // the weekday of the last row written
+        bool scritto = false; // a row was written
+        bool bloccato = false; // the trainer is held elsewhere: nothing written
+    };
+    // Writes the changed notes and the rows without a conflict in one
+    // transaction, or throws fb::Error (nothing written).
+    Esito scrivi(const QList<Riga> &righe);
 
     const Gemello &m_g;
     QLabel *m_subjectId;
     QLineEdit *m_subject;
     QLineEdit *m_notes = nullptr;
+    QString m_notesStored; // the notes as the subject has them stored
     QList<QCheckBox *> m_giorni;
     QCheckBox *m_tutti;
     MaskedDateEdit *m_data;

@@ -10,6 +10,7 @@
 #include "MaskedDateEdit.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "TrainerNames.h"
 #include "WriteTransaction.h"
 
 #include <QComboBox>
@@ -191,9 +192,9 @@ ElencoDaStampare DocentiPage::elencoFormatori()
 
 void DocentiPage::edt_nome_staEnter()
 {
+    // The same default the save gives, so entering the field changes nothing.
     if (edt_nome_sta->text().isEmpty())
-        edt_nome_sta->setText(edt_cogn_doc->text() + QStringLiteral(" ") + edt_nome_doc->text().left(1)
-                              + QStringLiteral("."));
+        edt_nome_sta->setText(defaultNominativo(edt_cogn_doc->text(), edt_nome_doc->text()));
 }
 
 void DocentiPage::edt_sigla_docEnter()
@@ -246,9 +247,11 @@ void DocentiPage::normalise()
 {
     if (fieldIsEmpty(cmb_ore))
         setFieldText(cmb_ore, QStringLiteral("N"));
+    edt_cogn_doc->setText(capitalisedWords(edt_cogn_doc->text()));
+    edt_nome_doc->setText(capitalisedWords(edt_nome_doc->text()));
     if (edt_nome_sta->text().isEmpty())
-        edt_nome_sta->setText(edt_cogn_doc->text() + QStringLiteral(" ") + edt_nome_doc->text());
-    edt_nome_sta->setText(maiuscola_iniziale(edt_nome_sta->text()));
+        edt_nome_sta->setText(defaultNominativo(edt_cogn_doc->text(), edt_nome_doc->text()));
+    edt_nome_sta->setText(capitalisedWords(edt_nome_sta->text()));
     if (!inserimento())
         form()->sigla_cambiata =
             edt_nome_sta->text() != m_nominativoCaricato ? QStringLiteral("S") : QStringLiteral("N");

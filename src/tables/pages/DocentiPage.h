@@ -23,7 +23,8 @@ public:
     // The list print "Stampa elenco formatori" (sta_doc).
     static ElencoDaStampare elencoFormatori();
 
-    // Entering the printed name or the code while empty fills its default.
+    // Entering the printed name or the code while empty fills its default
+    // (the printed name: the one a save gives, "Rossi Mario").
     void edt_nome_staEnter();
     void edt_sigla_docEnter();
     // Leaving the date of birth checks it; a date that is not real is emptied.

@@ -5,6 +5,7 @@
 #include "Tfrm_tabelle.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,24 @@ QComboBox *numberList(const QString &name, int last, QWidget *parent)
         c->addItem(QString::number(n).rightJustified(2, QLatin1Char('0')));
     c->setCurrentIndex(-1);
     return c;
+}
+
+// Why a day and a month form no date of any year (29/02 is one, in leap
+// years), or empty when they do.
+QString rifiutoGiornoMese(int giorno, int mese)
+{
+    static const char *const mesi[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                       "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    if (mese < 1 || mese > 12)
+        return QString(); // the lists offer 01 … 12 only
+    const int giorni = QDate(2000, mese, 1).daysInMonth(); // 2000: February has its 29th
+    if (giorno <= giorni)
+        return QString();
+    return QStringLiteral("Il %1/%2 non è una data valida: %3 ha %4%5 giorni!")
+        .arg(giorno, 2, 10, QLatin1Char('0'))
+        .arg(mese, 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(mesi[mese - 1]), mese == 2 ? QStringLiteral("al massimo ") : QString())
+        .arg(giorni);
 }
 
 } // namespace
@@ -53,6 +72,11 @@ QString FestePage::listQuery()
 
 bool FestePage::checks()
 {
+    const QString rifiuto = rifiutoGiornoMese(cmb_ggfest->currentText().toInt(), cmb_mmfest->currentText().toInt());
+    if (!rifiuto.isEmpty()) {
+        dm->messaggio(rifiuto);
+        return false;
+    }
     return !refuseDuplicate(QStringLiteral("select id, ggfest, mmfest from f10festivi WHERE ggfest=? AND mmfest=?"),
                             {cmb_ggfest->currentText(), cmb_mmfest->currentText()},
                             QStringLiteral("Giorno e Mese festività già esistente!"));

@@ -1,6 +1,6 @@
 #pragma once
 // Holidays (f10festivi): a day and a month, true in every year; the date
-// checks refuse them.
+// checks refuse them. The day must exist in the month (29/02 does).
 
 #include "RecordPage.h"
 

@@ -89,7 +89,7 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     auto *totals = new QGridLayout(pnl_ore_mod);
     totals->addWidget(new QLabel(QStringLiteral("Tot. ore già ripartite"), pnl_ore_mod), 0, 0);
     totals->addWidget(lbl_ore1_mod, 0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Ore da ripartite......."), pnl_ore_mod), 1, 0);
+    totals->addWidget(new QLabel(QStringLiteral("Ore da ripartire......."), pnl_ore_mod), 1, 0);
     totals->addWidget(lbl_ore2_mod, 1, 1);
     totals->addWidget(new QLabel(QStringLiteral("...del corso selezionato"), pnl_ore_mod), 2, 0, 1, 2);
     pnl_ore_mod->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
@@ -117,7 +117,7 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
         {QStringLiteral("Materia"), withButtons(edt_materia_mod, {SpeedButton15, SpeedButton16})},
         {QStringLiteral("Descrizione"), new QWidgetItem(edt_descr_mod)},
         {QStringLiteral("Ore previste"), new QWidgetItem(edt_hprev_mod)},
-        {QStringLiteral("Quantita Unità Didattiche"), new QWidgetItem(edt_qud)},
+        {QStringLiteral("Quantità Unità Didattiche"), new QWidgetItem(edt_qud)},
         {QStringLiteral("Dal"), date},
     };
     for (int r = 0; r < rows.size(); ++r) {

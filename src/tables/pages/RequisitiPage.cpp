@@ -56,7 +56,7 @@ RequisitiPage::RequisitiPage(Tfrm_tabelle *form) : QWidget(form), m_form(form)
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(captionedList(
-        QStringLiteral("Pre-requisiti/Propedeuticità da assegnare alla Ripatizione selezionata"), dbg_id_rud_lim,
+        QStringLiteral("Pre-requisiti/Propedeuticità da assegnare alla Ripartizione selezionata"), dbg_id_rud_lim,
         splitter));
     splitter->addWidget(captionedList(QStringLiteral("Ripartizione su cui impostare i pre-requisiti/propedeuticità"),
                                         dbg_id_rud, splitter));
@@ -165,7 +165,7 @@ void RequisitiPage::btn_salva_reqClick()
 {
     if (!m_scelta.isValid())
         return;
-    const QString question = QStringLiteral("Proseguendo tutti i pre-requisiti della Ripartizine appartenente al "
+    const QString question = QStringLiteral("Proseguendo tutti i pre-requisiti della Ripartizione appartenente al "
                                             "\rmodulo \"")
                              + m_siglaModulo + QStringLiteral("\" verranno reimpostati... Confermare?");
     if (dm->chiedi(question, DefaultAnswer::No) == QLatin1String("N"))

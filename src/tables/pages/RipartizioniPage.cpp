@@ -430,7 +430,7 @@ void RipartizioniPage::lbl_sm_rudDblClick()
         return;
     forza_modifica = QStringLiteral("S");
     if (dm->chiedi(QStringLiteral("ATTENZIONE... Si sta forzando la modifica: \rse non si è sicuri di proseguire si consiglia "
-                                  "di abbandonare l'operazione\rperchè proseguendo non verrà controllata la congruità dei "
+                                  "di abbandonare l'operazione\rperché proseguendo non verrà controllata la congruità dei "
                                   "dati...\rProcedere con la modifica?"),
                    DefaultAnswer::No)
         == QLatin1String("S"))

@@ -81,7 +81,7 @@ StrutturePage::StrutturePage(Tfrm_tabelle *form)
         fields()->addWidget(new QLabel(left[r].first, this), r, 0);
         fields()->addWidget(left[r].second, r, 1);
     }
-    fields()->addWidget(new QLabel(QStringLiteral("Ente/Azienza di riferimento"), this), 0, 2);
+    fields()->addWidget(new QLabel(QStringLiteral("Ente/Azienda di riferimento"), this), 0, 2);
     fields()->addLayout(ente, 0, 3);
     for (int r = 0; r < right.size(); ++r) {
         fields()->addWidget(new QLabel(right[r].first, this), r + 1, 2);

@@ -492,8 +492,8 @@ void UnitaPage::AdvGlowButton34Click()
     }
     lbl_ins_multiplo->setText(QStringLiteral("N"));
     if (!m_saltati.isEmpty())
-        dm->messaggio(QStringLiteral("Le seguenti unità didattiche non sono state inserite perchè già presenti\roppure "
-                                     "perchè la \"Quantità Unità Didattiche\" indicata nel modulo è superiore ad 1:\r")
+        dm->messaggio(QStringLiteral("Le seguenti unità didattiche non sono state inserite perché già presenti\roppure "
+                                     "perché la \"Quantità Unità Didattiche\" indicata nel modulo è superiore ad 1:\r")
                       + m_saltati);
 }
 

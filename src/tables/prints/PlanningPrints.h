@@ -18,12 +18,12 @@ class Dataset;
 reports::Report stampaModuli(const Dataset &modules, const std::function<int(qint64 idCor)> &courseHours,
                              const QString &heading);
 
-// "ELENCO UNITA' DIDATTICHE": a page per course; after each module's units
+// "ELENCO UNITÀ DIDATTICHE": a page per course; after each module's units
 // a grey line with their hours " / " the module's hours.
 reports::Report stampaUnita(const Dataset &units, const std::function<int(qint64 idMod)> &moduleHours,
                             const QString &heading);
 
-// "RIPARTIZIONI UNITA' DIDATTICHE": after each unit's distributions a grey
+// "RIPARTIZIONI UNITÀ DIDATTICHE": after each unit's distributions a grey
 // line with their planned hours " / " the unit's hours; a page per course
 // only when pageBreakPerUnit ("Salto pagina a fine Uni.Did." = Si).
 reports::Report stampaRipartizioni(const Dataset &distributions, const std::function<int(qint64 idUni)> &unitHours,

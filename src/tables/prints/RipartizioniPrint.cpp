@@ -13,7 +13,7 @@ ElencoDaStampare elencoRipartizioni()
 {
     ElencoDaStampare elenco;
     elenco.definition.name = QStringLiteral("Ripartizioni Unità Didattiche");
-    elenco.definition.title = QStringLiteral("RIPARTIZIONI UNITA' DIDATTICHE");
+    elenco.definition.title = QStringLiteral("RIPARTIZIONI UNITÀ DIDATTICHE");
     elenco.definition.columns = {
         {QStringLiteral("Corso"), QStringLiteral("corso"), 1.8},
         {QStringLiteral("Materia"), QStringLiteral("materia"), 1.6},

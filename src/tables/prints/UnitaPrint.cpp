@@ -12,7 +12,7 @@ ElencoDaStampare elencoUnita()
 {
     ElencoDaStampare elenco;
     elenco.definition.name = QStringLiteral("Elenco Unità Didattiche");
-    elenco.definition.title = QStringLiteral("ELENCO UNITA' DIDATTICHE");
+    elenco.definition.title = QStringLiteral("ELENCO UNITÀ DIDATTICHE");
     elenco.definition.columns = {
         {QStringLiteral("Corso"), QStringLiteral("corso"), 2},
         {QStringLiteral("Materia"), QStringLiteral("materia"), 4.5},

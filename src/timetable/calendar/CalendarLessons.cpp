@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "ListCopy.h"
+#include "RoomDescription.h"
 #include "SlotColumns.h"
 
 #include <QHash>
@@ -128,7 +129,7 @@ LessonHours lessonHours(const CalendarSources &sources, Id onlyTrainer)
                                 ? cell(QStringLiteral("de_rud")).toString().trimmed()
                                 : joined(unitNumber, ripartizioni.text(rudId, QStringLiteral("descr_uni")));
                 const QString room = joined(strutture.text(hour.roomId, QStringLiteral("sigla_lab")),
-                                            strutture.text(hour.roomId, QStringLiteral("descr_lab_a")));
+                                            roomDescription(strutture.text(hour.roomId, QStringLiteral("descr_lab_a"))));
                 hour.room = room.isEmpty() ? cell(QStringLiteral("de_str")).toString().trimmed() : room;
                 out.hours.push_back(std::move(hour));
             }

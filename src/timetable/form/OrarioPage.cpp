@@ -302,7 +302,7 @@ void OrarioPage::mke_data_oraExit()
     QString date = mke_data_ora->text();
     if (edt_sigla_cso_ora->text().isEmpty()) {
         if (!isEmptyDate(date))
-            dm->messaggio(QStringLiteral("Selezionare prima il corso corso!"));
+            dm->messaggio(QStringLiteral("Selezionare prima il corso!"));
         mke_data_ora->setText(kEmptyDate);
         return;
     }

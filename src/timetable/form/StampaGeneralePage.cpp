@@ -47,7 +47,7 @@ StampaGeneralePage::StampaGeneralePage(const StampePage *stampe, QWidget *parent
     dbg_cor = new DatasetGrid(QStringLiteral("dbg_cor"), dm->t_cor, DatasetGrid::Activation::ClickOrEnter, courses);
     (new QVBoxLayout(courses))->addWidget(dbg_cor);
 
-    auto *chosen = new QGroupBox(QStringLiteral("Filtra stampa per il MODULO"), this);
+    auto *chosen = new QGroupBox(QStringLiteral("Filtra stampa per il CORSO"), this);
     edt_cor_sta2 = readOnly(new QLineEdit(chosen));
     edt_cor_sta2->setObjectName(QStringLiteral("edt_cor_sta2"));
     lbl_id_cor_sta2 = hiddenLabel(QStringLiteral("lbl_id_cor_sta2"), chosen);
