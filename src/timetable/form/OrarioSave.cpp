@@ -6,12 +6,14 @@
 
 #include "DayChecks.h"
 #include "DayDelete.h"
+#include "DayRow.h"
 #include "DaySave.h"
 #include "DateText.h"
 #include "DialogService.h"
 #include "ExcludedCandidates.h"
 #include "MarginColumn.h"
 #include "SlotListsTabs.h"
+#include "SlotTime.h"
 #include "Tdm.h"
 
 namespace {
@@ -41,6 +43,8 @@ void OrarioPage::btn_salva_oraClick()
     const QString refusal = timetable::checkDay(*dm, day);
     if (!refusal.isEmpty()) {
         dm->messaggio(refusal);
+        if (refusal == timetable::dayTimesNotice(day)) // the time to mend
+            m_slots->field(*firstUnreadableSlot(timetable::slotTimesOf(day)), SlotField::Ora)->setFocus();
         return;
     }
     if (dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
