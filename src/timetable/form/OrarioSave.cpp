@@ -16,6 +16,8 @@
 #include "SlotTime.h"
 #include "Tdm.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // Shows what stopped a save or a delete; true when it went through.
