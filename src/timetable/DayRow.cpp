@@ -55,10 +55,8 @@ QStringList buildColumns()
 // empty texts), and the time in its one form.
 QString storedText(const Slot &slot, const SlotText &t)
 {
-    const QString &text = slot.*t.member;
-    if (t.member == &Slot::ora)
-        return normalisedSlotTime(text.isNull() ? QStringLiteral("") : text);
-    return text.isNull() ? QStringLiteral("") : text;
+    const QString text = (slot.*t.member).isNull() ? QStringLiteral("") : slot.*t.member;
+    return t.member == &Slot::ora ? normalisedSlotTime(text) : text;
 }
 
 } // namespace
