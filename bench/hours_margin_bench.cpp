@@ -113,7 +113,7 @@ int main(int argc, char **argv)
 
     const QList<DistributionFacts> distributions = loadDistributions(dm, kCourse);
     const MarginCourse course = loadMarginCourse(dm, kCourse);
-    const FactsScope scope = marginScope(course, distributions, from);
+    const FactsScope scope = marginScope(distributions, from);
     PlanningFacts facts;
     const Timing loading = measure([&] { facts = loadFacts(dm, scope); });
     QList<HoursMargin> margins;

@@ -75,6 +75,8 @@ QString checkDay(Tdm &dm, const Day &day)
 {
     QString notice = requiredDataNotice(day);
     if (notice.isEmpty())
+        notice = dayTimesNotice(day);
+    if (notice.isEmpty())
         notice = tooLongNotice(day);
     if (!notice.isEmpty())
         return notice;

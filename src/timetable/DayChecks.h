@@ -32,7 +32,7 @@ QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day);
 QString plannedHoursNotice(const Day &day, const SlotDistributions &before, const Distributions &known);
 
 // The checks that come before the user confirms the save, on committed
-// data: required data, pairs, text lengths, duplicate date, planned hours.
+// data: required data, pairs, slot times, text lengths, duplicate date, planned hours.
 QString checkDay(Tdm &dm, const Day &day);
 
 } // namespace timetable

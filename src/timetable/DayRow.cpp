@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "SlotColumns.h"
+#include "SlotTime.h"
 
 namespace timetable {
 
@@ -50,10 +51,12 @@ QStringList buildColumns()
     return columns;
 }
 
-// An empty text, never a null one: an empty slot stores empty texts.
-QString textValue(const QString &text)
+// The text stored for a slot's text: never null (an empty slot stores
+// empty texts), and the time in its one form.
+QString storedText(const Slot &slot, const SlotText &t)
 {
-    return text.isNull() ? QStringLiteral("") : text;
+    const QString text = (slot.*t.member).isNull() ? QStringLiteral("") : slot.*t.member;
+    return t.member == &Slot::ora ? normalisedSlotTime(text) : text;
 }
 
 } // namespace
@@ -71,18 +74,31 @@ QVariantList dayValues(const Day &day)
     for (int n = 1; n <= kSlotCount; ++n) {
         const Slot &slot = day.slot(n);
         for (const SlotText &t : kSlotTexts)
-            values << textValue(slot.*t.member);
+            values << storedText(slot, t);
         for (const SlotId &i : kSlotIds)
             values << bindId(slot.*i.member);
     }
     return values;
 }
 
+QStringList slotTimesOf(const Day &day)
+{
+    QStringList times;
+    for (int n = 1; n <= kSlotCount; ++n)
+        times << day.slot(n).ora;
+    return times;
+}
+
+QString dayTimesNotice(const Day &day)
+{
+    return slotTimesNotice(slotTimesOf(day));
+}
+
 QString tooLongNotice(const Day &day)
 {
     for (int n = 1; n <= kSlotCount; ++n)
         for (const SlotText &t : kSlotTexts)
-            if ((day.slot(n).*t.member).size() > t.maxLength)
+            if (storedText(day.slot(n), t).size() > t.maxLength)
                 return QStringLiteral("Ora %1: il campo %2 non può superare %3 caratteri!")
                     .arg(n)
                     .arg(QLatin1String(t.caption))

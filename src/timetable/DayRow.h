@@ -14,8 +14,16 @@ namespace timetable {
 // columns of each slot.
 const QStringList &dayColumns();
 // The values of dayColumns() for a day; an empty slot binds null ids and
-// empty texts, cr holds a line break (CR+LF).
+// empty texts, cr holds a line break (CR+LF), a slot time that reads as
+// one is stored as hh:mm/hh:mm.
 QVariantList dayValues(const Day &day);
+
+// The times of the twelve slots, slot 1 first, as typed.
+QStringList slotTimesOf(const Day &day);
+// The first slot time that is neither blank nor readable as a time, as a
+// notice naming its slot; empty when every time is blank or readable
+// (which slots must have a time is the required data's check).
+QString dayTimesNotice(const Day &day);
 
 // The first slot text longer than its column allows, as a notice
 // ("Ora 3: il campo Orario non può superare 11 caratteri!"); empty when

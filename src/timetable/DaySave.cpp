@@ -64,6 +64,8 @@ Outcome saveDay(Tdm &dm, const Day &day)
 {
     QString notice = requiredDataNotice(day);
     if (notice.isEmpty())
+        notice = dayTimesNotice(day);
+    if (notice.isEmpty())
         notice = tooLongNotice(day);
     if (!notice.isEmpty())
         return Outcome::refused(notice);

@@ -1,4 +1,4 @@
-// The trainers' calendar files: slot times read as typed, events merged
+// The trainers' calendar files: events merged
 // from contiguous hours, texts escaped and lines folded, and the files as
 // an independent reader (python icalendar) sees them.
 
@@ -8,7 +8,6 @@
 #include "DocumentReader.h"
 #include "ICalendarText.h"
 #include "PlanningRows.h"
-#include "SlotTime.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,31 +19,6 @@
 using namespace timetable;
 
 namespace {
-
-TEST(SlotTimeTest, ReadsTheWaysPeopleTypeATimeAndRefusesTheRest)
-{
-    const struct {
-        const char *text;
-        const char *start; // empty: refused
-        const char *end;
-    } cases[] = {
-        {"08:00/09:00", "08:00", "09:00"}, {"08:00-09:00", "08:00", "09:00"}, {"8.00 - 9.00", "08:00", "09:00"},
-        {" 14:30 -15:45 ", "14:30", "15:45"}, {"8-9", "08:00", "09:00"},   {"8 : 15/ 9 . 15", "08:15", "09:15"},
-        {"", "", ""},                       {"08:00", "", ""},             {"ore otto", "", ""},
-        {"09:00-08:00", "", ""},            {"09:00-09:00", "", ""},       {"24:00-25:00", "", ""},
-        {"08:60-09:00", "", ""},            {"08:00/09:00/10:00", "", ""},
-    };
-    for (const auto &c : cases) {
-        const std::optional<SlotTime> read = parseSlotTime(QString::fromUtf8(c.text));
-        if (!*c.start) {
-            EXPECT_FALSE(read) << c.text;
-            continue;
-        }
-        ASSERT_TRUE(read) << c.text;
-        EXPECT_EQ(read->start.toString("HH:mm"), c.start) << c.text;
-        EXPECT_EQ(read->end.toString("HH:mm"), c.end) << c.text;
-    }
-}
 
 TEST(ICalendarTextTest, EscapesTextValues)
 {

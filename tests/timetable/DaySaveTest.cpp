@@ -6,6 +6,7 @@
 #include "DataFixture.h"
 #include "DaySaveRows.h"
 #include "FbError.h"
+#include "SlotTime.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -196,9 +197,19 @@ TEST_F(DaySaveTest, DaysMissingDataOrDuplicatedAreRefused)
          },
          kIncompletePair},
         {"a date the course already has", [taken](Day &d) { d.date = taken; }, kDuplicateDate},
-        {"a slot time too long", [](Day &d) { d.slot(4).ora = QStringLiteral("08:00/09:000"); },
-         QStringLiteral("Ora 4: il campo Orario non può superare 11 caratteri!")},
-        {"slots 11 and 12 without time", [](Day &d) { d.slot(11).ora.clear(); d.slot(12).ora.clear(); }, {}},
+        {"a slot time in words", [](Day &d) { d.slot(3).ora = QStringLiteral("ore otto e"); },
+         invalidSlotTimeNotice(3, QStringLiteral("ore otto e"))},
+        {"a slot time out of the clock, in slot 12", [](Day &d) { d.slot(12).ora = QStringLiteral("25:99/26:00"); },
+         invalidSlotTimeNotice(12, QStringLiteral("25:99/26:00"))},
+        {"a slot time without its end", [](Day &d) { d.slot(4).ora = QStringLiteral("18:30"); },
+         invalidSlotTimeNotice(4, QStringLiteral("18:30"))},
+        {"a slot time ending before it starts", [](Day &d) { d.slot(4).ora = QStringLiteral("19:30/18:30"); },
+         invalidSlotTimeNotice(4, QStringLiteral("19:30/18:30"))},
+        {"a slot time with too many digits", [](Day &d) { d.slot(4).ora = QStringLiteral("08:00/09:000"); },
+         invalidSlotTimeNotice(4, QStringLiteral("08:00/09:000"))},
+        {"a unit number too long", [](Day &d) { d.slot(1).rud = QStringLiteral("1234567890123456"); },
+         QStringLiteral("Ora 1: il campo R.U.D. non può superare 15 caratteri!")},
+        {"slots 11 and 12 without time", [](Day &d) { d.slot(11).ora.clear(); d.slot(12).ora = "  "; }, {}},
         {"a slot with only a tutor",
          [this](Day &d) {
              d.slot(3).tut = school.tutor.name;
@@ -280,15 +291,17 @@ TEST_F(DaySaveTest, DoubleBookingsAreCheckedWhenWriting)
     expectCountersMatchTheSlots();
 }
 
-TEST_F(DaySaveTest, TextsAreStoredAsTyped)
+TEST_F(DaySaveTest, TextsAreStoredAsTypedAndTimesInTheirOneForm)
 {
     Day day = dayWith(QStringLiteral("A"), monday);
-    day.slot(1).ora = QStringLiteral("08'00/09:00");
+    day.slot(1).ora = QStringLiteral("8.30 - 9.30");
+    day.slot(2).ora = QStringLiteral("9-10");
     day.slot(1).tut = QStringLiteral("D'Amico A.");
     day.slot(1).id_tut = school.tutor.id;
     day.slot(11).ora.clear();
     const Day stored = openDay(*module, saved(day));
-    EXPECT_EQ(stored.slot(1).ora, QStringLiteral("08'00/09:00"));
+    EXPECT_EQ(stored.slot(1).ora, QStringLiteral("08:30/09:30"));
+    EXPECT_EQ(stored.slot(2).ora, QStringLiteral("09:00/10:00"));
     EXPECT_EQ(stored.slot(1).tut, QStringLiteral("D'Amico A."));
     EXPECT_EQ(stored.slot(1).id_tut, Id(school.tutor.id));
     EXPECT_EQ(stored.slot(11).ora, QString());

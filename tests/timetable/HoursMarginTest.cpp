@@ -76,6 +76,23 @@ SavedSlot taught(qint64 course, qint64 teacher, const QDate &date, int slot)
     return saved;
 }
 
+SavedSlot lesson(qint64 course, qint64 distribution, const QDate &date, int slot)
+{
+    SavedSlot saved = taught(course, kOtherTrainer, date, slot);
+    saved.distributionId = distribution;
+    return saved;
+}
+
+SavedSlot tutorOnly(qint64 course, const QDate &date, int slot)
+{
+    SavedSlot saved;
+    saved.courseId = course;
+    saved.tutorId = kOtherTrainer;
+    saved.date = date;
+    saved.slot = slot;
+    return saved;
+}
+
 struct Case {
     const char *name;
     std::function<void(Scenario &)> change;
@@ -121,12 +138,24 @@ TEST(HoursMargin, CountsTheSlotsTheDistributionCanStillTake)
          "0", 12, L::Tight},
         {"a course without slot 2", [](Scenario &s) { s.course.usedSlots = slotsOf({1}); }, "-6", 6, L::Short},
         {"today inside the period", [](Scenario &s) { s.today = QDate(2026, 6, 4); }, "-6", 6, L::Short},
-        {"the course's last saved day after today",
-         [](Scenario &s) { s.course.lastSaved = QDate(2026, 6, 5); }, "-10", 2, L::Short},
+        {"the course's own lessons take their slots, a slot with only a tutor stays free",
+         [](Scenario &s) {
+             s.facts.addSavedSlot(lesson(kCourse, 99, QDate(2026, 6, 3), 1));
+             s.facts.addSavedSlot(lesson(kCourse, 7, QDate(2026, 6, 5), 2));
+             s.facts.addSavedSlot(tutorOnly(kCourse, QDate(2026, 6, 4), 2));
+         },
+         "-2", 10, L::Short},
+        {"a lesson saved after the period (an exam fixed ahead) moves nothing",
+         [](Scenario &s) { s.facts.addSavedSlot(lesson(kCourse, 99, QDate(2026, 6, 20), 1)); }, "0", 12, L::Tight},
+        {"today after a lesson saved inside the period",
+         [](Scenario &s) {
+             s.facts.addSavedSlot(lesson(kCourse, 99, QDate(2026, 6, 6), 1));
+             s.today = QDate(2026, 6, 5);
+         },
+         "-9", 3, L::Short},
         {"no dates", [](Scenario &s) { s.d.al = QDate(); }, "senza date", 0, L::Short},
         {"the period is over", [](Scenario &s) { s.today = QDate(2026, 6, 8); }, "scaduta", 0, L::Short},
-        {"the period ends on the last saved day", [](Scenario &s) { s.course.lastSaved = QDate(2026, 6, 7); },
-         "scaduta", 0, L::Short},
+        {"the period ends today", [](Scenario &s) { s.today = QDate(2026, 6, 7); }, "-12", 0, L::Short},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,7 +92,8 @@ TEST_F(IntegrityCheckTest, SoundDatabaseGivesNoFinding)
 {
     EXPECT_EQ(textsOf(checkIntegrity(*module)), QStringList());
     EXPECT_EQ(countLines({}).join('\n'), "Contatori errati: 0\nOre oltre il previsto: 0\nDate non coerenti: 0\n"
-                                         "Riferimenti mancanti: 0\nSovrapposizioni: 0\nGiorni doppi: 0");
+                                         "Riferimenti mancanti: 0\nSovrapposizioni: 0\nGiorni doppi: 0\n"
+                                         "Orari non leggibili: 0");
 }
 
 // Each fault, written with raw SQL on its own copy of the sound database,
@@ -170,6 +171,16 @@ TEST_F(IntegrityCheckTest, EachFaultGivesExactlyItsFinding)
         {"two days of one course on one date", "INSERT INTO f20orario (data, giorno, id_cor) VALUES (?, 'lunedì', ?)",
          {monday, c1}, Kind::DuplicateDays,
          QString("Corso C1 (id %1): 2 giorni in data 03/03/2025 (orario id %2, %3)").arg(c1).arg(id1).arg(day2 + 1)},
+        {"organisation's time out of the clock", "UPDATE f01ente SET ora3='25:99/26:00'", {}, Kind::SlotTimes,
+         QString::fromUtf8("Ente: orario della 3ª ora non leggibile: «25:99/26:00»")},
+        {"course's time ending before it starts", "UPDATE f12corsi SET ora12='19:30/18:30' WHERE id=?", {c2},
+         Kind::SlotTimes,
+         QString::fromUtf8("Corso C2 (id %1): orario della 12ª ora non leggibile: «19:30/18:30»").arg(c2)},
+        {"day's time in words (a loose time and a blank one are read)",
+         "UPDATE f20orario SET h2_ora='ore otto e', h3_ora='8.30-9.30', h11_ora='  ' WHERE id=?", {day1},
+         Kind::SlotTimes,
+         QString::fromUtf8("Giorno 03/03/2025, corso C1 (orario id %1): orario della 2ª ora non leggibile: «ore otto e»")
+             .arg(id1)},
     };
 
     module->disconnect();

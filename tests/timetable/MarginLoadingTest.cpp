@@ -1,6 +1,7 @@
 // The hours margins of a course read from a real database: the
 // organisation's slots, the trainers' lessons in other courses' saved days,
-// the course's last saved day, and the words of what cannot be counted.
+// the slots the course has filled itself, and the words of what cannot be
+// counted.
 
 #include "MarginLoading.h"
 #include "SlotListFixture.h"
@@ -56,9 +57,14 @@ TEST_F(MarginLoadingTest, CountsTheWeekOfEachDistributionAndNamesWhatItCannotCou
     // A course without distributions: nothing, and nothing read for it.
     EXPECT_TRUE(margins(c2).isEmpty());
 
-    // Monday saved: the counting starts on Tuesday.
-    inGiorno(c1, kMonday, 5, "id_str", struttura("A1"));
+    // A lesson fixed months ahead (an exam) and a saved Tuesday with only a
+    // tutor take nothing from the week; a lesson on Monday takes its slot.
+    inGiorno(c1, kMonday.addDays(90), 1, "id_rud", placed.id);
+    inGiorno(c1, kMonday.addDays(1), 2, "id_tut", busy.doc);
+    EXPECT_EQ(margins(c1).value(fits.id), "2");
+    inGiorno(c1, kMonday, 1, "id_rud", placed.id);
     const QMap<qint64, QString> afterMonday = margins(c1);
-    EXPECT_EQ(afterMonday.value(fits.id), "0");
-    EXPECT_EQ(afterMonday.value(busy.id), "-1");
+    EXPECT_EQ(afterMonday.value(fits.id), "1");
+    EXPECT_EQ(afterMonday.value(busy.id), "0");
+    EXPECT_EQ(afterMonday.value(over.id), "scaduta");
 }

@@ -237,12 +237,17 @@ TEST_F(Riepilogo, MarginOfTheDistributionsWithHoursLeftAfterTheLastModule)
 {
     // Two slots a day (the course's blank times hide the organisation's);
     // 25 April a holiday. Bianchi: 15-30 April less two Sundays and the
-    // holiday, 13 days of two slots, for 8 hours.
+    // holiday, 13 days of two slots less one taken, for 8 hours.
     dm->query.run("UPDATE f12corsi SET ora1='08:00/09:00', ora2='09:00/10:00', ora3='', ora4='', ora5='', ora6='', "
                   "ora7='', ora8='', ora9='', ora10='', ora11='', ora12='' WHERE id=?",
                   {c1});
     dm->query.close();
     insert(*dm, "INSERT INTO f10festivi (ggfest, mmfest, descr_fest) VALUES ('25', '04', 'Liberazione')", {});
+    // An exam fixed in June takes nothing from April; a lesson on 16 April
+    // takes its one slot.
+    const qint64 r1 = select("select min(id) from f13rip_ud").value(0, 0).toLongLong();
+    giorno(QDate(2025, 6, 5), c1, {{"h1_id_rud", r1}});
+    giorno(QDate(2025, 4, 16), c1, {{"h1_id_rud", r1}});
     const reports::PagedReport paged = layout(c1);
     QStringList lines;
     QList<QColor> colours;
@@ -261,7 +266,7 @@ TEST_F(Riepilogo, MarginOfTheDistributionsWithHoursLeftAfterTheLastModule)
     EXPECT_EQ(lines, (QStringList{
                          "MARGINE DELLE RIPARTIZIONI",
                          "M-INF | 1 | Rossi Anna | 01/02/2025 - 31/03/2025 | 9 |  | scaduta",
-                         "M-INF | 1 | Bianchi Anna | 01/04/2025 - 30/04/2025 | 8 | 26 | 18",
+                         "M-INF | 1 | Bianchi Anna | 01/04/2025 - 30/04/2025 | 8 | 25 | 17",
                      }));
     EXPECT_EQ(colours, (QList<QColor>{QColor(255, 150, 150), QColor()}));
     // nothing left to place: no section

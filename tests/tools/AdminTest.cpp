@@ -164,14 +164,15 @@ TEST(AdminTest, VerificaReportsFindingsThenRepairsTheCountersOnly)
               "Ripartizione id 1 [3 - M1] (corso C1, docente Rossi A.): ore assegnate 5, ma le ore dell'orario che la "
               "contengono sono 2; ore da assegnare 0 invece di 3\n"
               "Contatori errati: 1\nOre oltre il previsto: 0\nDate non coerenti: 0\nRiferimenti mancanti: 0\n"
-              "Sovrapposizioni: 0\nGiorni doppi: 0\n");
+              "Sovrapposizioni: 0\nGiorni doppi: 0\nOrari non leggibili: 0\n");
 
     const AdminRun repaired = admin({"verifica", path, "--ripara"});
     EXPECT_EQ(repaired.code, 0) << repaired.err.toStdString();
     EXPECT_TRUE(repaired.out.startsWith("Ripartizione id 1 [3 - M1] (corso C1, docente Rossi A.): ore assegnate 5 → 2, "
                                         "ore da assegnare 0 → 3\nContatori corretti: 1\n"))
         << repaired.out.toStdString();
-    EXPECT_TRUE(repaired.out.endsWith("Giorni doppi: 0\nNessun problema trovato.\n")) << repaired.out.toStdString();
+    EXPECT_TRUE(repaired.out.endsWith("Giorni doppi: 0\nOrari non leggibili: 0\nNessun problema trovato.\n"))
+        << repaired.out.toStdString();
 
     const AdminRun clean = admin({"verifica", path});
     EXPECT_EQ(clean.code, 0);

@@ -5,6 +5,7 @@
 #include "CorsiPage.h"
 #include "DatasetGrid.h"
 #include "MaskedDateEdit.h"
+#include "SlotTime.h"
 #include "TablesFixture.h"
 
 #include <QComboBox>
@@ -144,6 +145,33 @@ TEST_F(CorsiPageTest, RefusalsWriteNothing)
             EXPECT_EQ(widget<QLineEdit>("edt_siglacso_cor")->text(), c.sigla) << c.name; // kept as typed
         }
     }
+}
+
+// A course's slot time that does not read as a start before an end is
+// refused before the question, on its sheet and with the focus on it; one
+// typed without leading zeros is stored in the one form.
+TEST_F(CorsiPageTest, SlotTimesMustReadAsTimes)
+{
+    press("btn_pul_cor");
+    fill("A", "100", "01/09/2025", "30/06/2026");
+    type("edt_orac4", "19:30/18:30");
+    type("edt_orac9", "25:99/26:00");
+    save();
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{invalidSlotTimeNotice(4, "19:30/18:30")});
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty());
+    EXPECT_EQ(frontSheet(), widget("p_ore_cor"));
+    EXPECT_EQ(frm_tabelle->focusWidget(), widget("edt_orac4"));
+
+    dialogs.clear();
+    type("edt_orac4", "11:00/12:00");
+    type("edt_orac9", "16:00/17:00");
+    type("edt_orac1", "8:00/9:00");
+    save();
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(column("A", "ora1").toString(), "08:00/09:00");
+    EXPECT_EQ(column("A", "ora4").toString(), "11:00/12:00");
 }
 
 TEST_F(CorsiPageTest, AgenciesAndTutorArePickedFromTheirSheets)

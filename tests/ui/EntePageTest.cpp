@@ -3,6 +3,7 @@
 
 #include "EntePage.h"
 #include "Modal.h"
+#include "SlotTime.h"
 #include "TablesFixture.h"
 
 #include <QApplication>
@@ -196,6 +197,54 @@ TEST_F(EntePageTest, SaveRefusals)
         EXPECT_TRUE(frm_tabelle->isVisible());
         EXPECT_EQ(storedRow(), before);
     }
+}
+
+// A slot time is hh:mm/hh:mm with real times, the start before the end:
+// the first that is not is refused, named, and gets the focus; one typed
+// without its leading zeros is stored in the one form.
+TEST_F(EntePageTest, SlotTimesMustReadAsTimes)
+{
+    const struct {
+        const char *name;
+        QList<QPair<QString, QString>> edits;
+        QString notice;
+        const char *focus; // the field that gets the focus; null: not checked
+    } cases[] = {
+        {"out of the clock", {{"edt_ora2", "25:99/26:00"}}, invalidSlotTimeNotice(2, "25:99/26:00"), "edt_ora2"},
+        {"no end", {{"edt_ora7", "18:30"}}, invalidSlotTimeNotice(7, "18:30"), "edt_ora7"},
+        {"ending before it starts", {{"edt_ora12", "19:30/18:30"}}, invalidSlotTimeNotice(12, "19:30/18:30"),
+         "edt_ora12"},
+        {"the first of two, before the width", {{"edt_ora9", "1830"}, {"edt_ora3", "08:00/"}, {"edt_wora", ""}},
+         invalidSlotTimeNotice(3, "08:00/"), "edt_ora3"},
+        {"a missing slot first", {{"edt_ora3", "ore otto e"}, {"edt_ora5", ""}}, "Tutte le ore devono essere indicate!",
+         nullptr},
+    };
+    const QStringList before = storedRow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        dialogs.clear();
+        for (const auto &[field, value] : c.edits)
+            type(field, value);
+        dialogs.answer("S");
+        press("btn_salva");
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{c.notice});
+        EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty());
+        EXPECT_TRUE(frm_tabelle->isVisible());
+        EXPECT_EQ(storedRow(), before);
+        if (c.focus)
+            EXPECT_EQ(frm_tabelle->focusWidget(), widget<QLineEdit>(c.focus));
+    }
+
+    open();
+    dialogs.clear();
+    type("edt_ora1", "8:30/9:30");
+    type("edt_ora2", "09:30/10:30");
+    dialogs.answer("S");
+    press("btn_salva");
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty());
+    EXPECT_EQ(stored("ora1"), "08:30/09:30");
+    EXPECT_EQ(stored("ora2"), "09:30/10:30");
 }
 
 TEST_F(EntePageTest, AnswerNoKeepsTheFormAndTheTypedValues)

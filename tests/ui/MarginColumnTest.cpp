@@ -64,6 +64,17 @@ protected:
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(w(field), &in);
     }
+    // A day of the course holding the distribution in slot 1, saved.
+    void saveFirstSlot(const QDate &date, qint64 distribution)
+    {
+        dayOf(date);
+        enter("edt_rud1");
+        pick("dbg_rud", dm->t_rud, distribution);
+        enter("edt_str1");
+        pick("dbg_str", dm->t_str, aula);
+        dialogs.answer("S");
+        w<QPushButton>("btn_salva_ora")->click();
+    }
     // The margin cell of a distribution in the list: its text and colour.
     std::pair<QString, QColor> margin(qint64 distribution)
     {
@@ -94,15 +105,22 @@ TEST_F(MarginColumnTest, ShowsAndColoursTheMarginAndReadsItAgainAfterASave)
     EXPECT_EQ(margin(corta), std::make_pair(QStringLiteral("-28"), kRed));
     EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("134"), QColor())); // two weeks: 144 slots for 10 hours
 
-    // Monday saved with one hour of the first: from Tuesday on, 60 slots for 71 hours.
-    pick("dbg_rud", dm->t_rud, giusta);
-    enter("edt_str1");
-    pick("dbg_str", dm->t_str, aula);
-    dialogs.answer("S");
-    w<QPushButton>("btn_salva_ora")->click();
+    // Monday saved with one hour of the first: 71 slots left for 71 hours.
+    saveFirstSlot(lunedi, giusta);
     dayOf(lunedi.addDays(1));
     enter("edt_rud1");
-    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("-11"), kRed));
+    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("0"), kAmber));
+    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("133"), QColor()));
 }
 
+TEST_F(MarginColumnTest, ALessonFixedAheadTakesOnlyItsOwnSlot)
+{
+    // An exam saved on the second Saturday, then back to plan the first Monday.
+    saveFirstSlot(lunedi.addDays(12), larga);
+    dayOf(lunedi);
+    enter("edt_rud1");
+    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("0"), kAmber));
+    EXPECT_EQ(margin(corta), std::make_pair(QStringLiteral("-28"), kRed));
+    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("134"), QColor())); // 143 slots for 9 hours
+}
 } // namespace

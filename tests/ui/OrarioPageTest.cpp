@@ -7,6 +7,7 @@
 #include "MaskedDateEdit.h"
 #include "MenuEntries.h"
 #include "PlanningRows.h"
+#include "SlotTime.h"
 #include "TablesFixture.h"
 #include "Tfrm_orario.h"
 
@@ -199,6 +200,38 @@ TEST_F(OrarioPageTest, TheCourseOwnSlotTimesOverrideTheOrganisationsAndPulisciKe
     w<QPushButton>("btn_pul_ora")->click();
     EXPECT_EQ(text("edt_ora3"), QStringLiteral("10:15/11:15"));
     EXPECT_EQ(text("edt_sigla_cso_ora"), QString());
+}
+
+TEST_F(OrarioPageTest, ASlotTimeThatIsNoTimeIsRefusedAndALooseOneIsStoredInItsForm)
+{
+    scegliCorso(c1);
+    digitaData(kLunedi);
+    riempi(1, d1, a1);
+    auto *ora3 = w<QLineEdit>("edt_ora3");
+    ora3->setText(QStringLiteral("ore otto e"));
+    w<QPushButton>("btn_salva_ora")->click();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{invalidSlotTimeNotice(3, QStringLiteral("ore otto e"))});
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty());
+    EXPECT_EQ(frm_orario->focusWidget(), ora3);
+    EXPECT_EQ(select("select count(*) from f20orario").value(0, 0).toInt(), 0);
+
+    // Typed loosely, it shows as it will be stored once the field is left.
+    ora3->clear();
+    for (QChar ch : QStringLiteral("8.30-9.30")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(ora3, &key);
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(ora3, &out);
+    EXPECT_EQ(ora3->text(), QStringLiteral("08:30/09:30"));
+    w<QLineEdit>("edt_ora4")->setText(QStringLiteral("9.30-10.30")); // not left: the save stores it so
+    dialogs.clear();
+    salva();
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join("|").toStdString();
+    const fb::Rows saved = select("select h3_ora, h4_ora from f20orario");
+    ASSERT_EQ(saved.rowCount(), 1);
+    EXPECT_EQ(saved.value(0, 0).toString(), QStringLiteral("08:30/09:30"));
+    EXPECT_EQ(saved.value(0, 1).toString(), QStringLiteral("09:30/10:30"));
 }
 
 TEST_F(OrarioPageTest, TheDateMustBeARealSchoolDayOfTheCourse)

@@ -51,7 +51,7 @@ TEST_F(VerificaDatiTest, ListsTheFindingsWithTheirCountsAndPrintsThem)
     VerificaDatiForm *form = open();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(in<QTableWidget>(form, "dbg_verifica")->rowCount(), 0);
-    EXPECT_TRUE(in<QLabel>(form, "lbl_conteggi")->text().endsWith("Giorni doppi: 0 - Nessun problema trovato."));
+    EXPECT_TRUE(in<QLabel>(form, "lbl_conteggi")->text().endsWith("Orari non leggibili: 0 - Nessun problema trovato."));
     EXPECT_FALSE(in<QPushButton>(form, "btn_stampa")->isEnabled());
     in<QPushButton>(form, "btn_chiudi")->click();
     EXPECT_FALSE(form->isVisible());

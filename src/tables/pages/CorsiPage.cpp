@@ -14,6 +14,7 @@
 #include "PageWidgets.h"
 #include "PlanningRules.h"
 #include "SlotAssignment.h"
+#include "SlotTimeFields.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 #include "WriteTransaction.h"
@@ -436,7 +437,7 @@ bool CorsiPage::checks()
             return false;
         }
     }
-    return true;
+    return checkSlotTimeFields(edt_orac, [this] { pgc_tab_cor->setCurrentWidget(p_ore_cor); });
 }
 
 BoundSql CorsiPage::saveStatement(bool inserting)

@@ -5,6 +5,7 @@
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "SlotAssignment.h"
+#include "SlotTimeFields.h"
 #include "TabOrder.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -231,6 +232,8 @@ void EntePage::btn_salvaClick()
             return;
         }
     }
+    if (!checkSlotTimeFields(edt_ora))
+        return;
     if (edt_wora->text().isEmpty()) {
         dm->messaggio(QStringLiteral("La larghezza della tabella \"Orario\" è obbligatoria!"));
         return;

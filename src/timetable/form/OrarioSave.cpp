@@ -6,6 +6,7 @@
 
 #include "DayChecks.h"
 #include "DayDelete.h"
+#include "DayRow.h"
 #include "DaySave.h"
 #include "DateText.h"
 #include "DialogService.h"
@@ -13,7 +14,10 @@
 #include "MarginColumn.h"
 #include "MaskedDateEdit.h"
 #include "SlotListsTabs.h"
+#include "SlotTime.h"
 #include "Tdm.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -48,6 +52,8 @@ bool OrarioPage::salvaGiorno(bool confirm)
     const QString refusal = timetable::checkDay(*dm, day);
     if (!refusal.isEmpty()) {
         dm->messaggio(refusal);
+        if (refusal == timetable::dayTimesNotice(day)) // the time to mend
+            m_slots->field(*firstUnreadableSlot(timetable::slotTimesOf(day)), SlotField::Ora)->setFocus();
         return false;
     }
     if (confirm && dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))

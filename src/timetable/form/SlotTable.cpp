@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "FieldEvents.h"
 #include "SlotColumns.h"
+#include "SlotTime.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -117,6 +118,14 @@ SlotTable::SlotTable(QWidget *parent) : QWidget(parent)
             if (fk.kind != SlotField::Ora) {
                 edit->setReadOnly(true);
                 paintField(slot, fk.kind, false);
+            } else {
+                // A time typed loosely ("8.30-9.30") is shown as it will be stored.
+                edit->setToolTip(QStringLiteral("Orario dell'ora: hh:mm/hh:mm, per esempio 08:00/09:00"));
+                connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+                    const QString stored = normalisedSlotTime(edit->text());
+                    if (stored != edit->text())
+                        edit->setText(stored);
+                });
             }
             if (fk.kind == SlotField::Mat || fk.kind == SlotField::Doc)
                 edit->setFocusPolicy(Qt::NoFocus);

@@ -19,6 +19,8 @@ QString kindName(Kind kind)
         return QStringLiteral("Sovrapposizioni");
     case Kind::DuplicateDays:
         return QStringLiteral("Giorni doppi");
+    case Kind::SlotTimes:
+        return QStringLiteral("Orari non leggibili");
     }
     return {};
 }

@@ -15,10 +15,12 @@ enum class Kind {
     MissingRows,    // a slot (or a day) pointing at a row that is gone
     DoubleBooking,  // a room or trainer twice in one slot of one date
     DuplicateDays,  // two days of one course on one date
+    SlotTimes,      // a stored slot time that cannot be read
 };
 
 inline constexpr Kind kAllKinds[] = {Kind::Counters,    Kind::Budget,        Kind::Dates,
-                                     Kind::MissingRows, Kind::DoubleBooking, Kind::DuplicateDays};
+                                     Kind::MissingRows, Kind::DoubleBooking, Kind::DuplicateDays,
+                                     Kind::SlotTimes};
 
 struct Finding {
     Kind kind;

@@ -18,14 +18,16 @@ bool isNull(const QVariant &value)
 }
 
 // What the margins of one course share, date by date: whether the date is
-// a school day, its weekday and who teaches in each slot in another
-// course's saved day. Each date is looked up once, whatever the number of
-// distributions that count it.
+// a school day, its weekday, the slots the course's own saved day has
+// filled and who teaches in each slot in another course's saved day. Each
+// date is looked up once, whatever the number of distributions that count
+// it.
 class CourseDays {
 public:
     struct Day {
         bool school = false;
         QString weekday;
+        SlotMask filled; // slots holding a lesson in the course's saved day of the date
         std::array<std::vector<qint64>, kSlotCount + 1> teachingElsewhere; // sorted trainer ids, by slot
     };
 
@@ -50,9 +52,14 @@ private:
             if (!course_.usedSlots.test(std::size_t(n)))
                 continue;
             std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
-            for (const SavedSlot *saved : facts_.savedIn(date, n))
-                if (saved->courseId != course_.id && saved->teacherId)
+            for (const SavedSlot *saved : facts_.savedIn(date, n)) {
+                if (saved->courseId == course_.id) {
+                    if (saved->distributionId)
+                        day.filled.set(std::size_t(n));
+                } else if (saved->teacherId) {
                     busy.push_back(*saved->teacherId);
+                }
+            }
             std::sort(busy.begin(), busy.end());
         }
     }
@@ -71,7 +78,7 @@ int countUsable(const PlanningFacts &facts, const MarginCourse &course, const Di
         if (!day.school)
             continue;
         for (int n = 1; n <= kSlotCount; ++n) {
-            if (!course.usedSlots.test(std::size_t(n)))
+            if (!course.usedSlots.test(std::size_t(n)) || day.filled.test(std::size_t(n)))
                 continue;
             const std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
             if (std::binary_search(busy.begin(), busy.end(), d.trainerId)
@@ -120,15 +127,14 @@ QString HoursMargin::text() const
     return QString::number(margin);
 }
 
-QDate nextPossibleDate(const MarginCourse &course, const QDate &today)
+QDate firstCountedDate(const DistributionFacts &d, const QDate &today)
 {
-    return course.lastSaved.isValid() ? std::max(today, course.lastSaved.addDays(1)) : today;
+    return std::max(today, d.dal);
 }
 
 QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &course,
                                 const QList<DistributionFacts> &distributions, const QDate &today)
 {
-    const QDate next = nextPossibleDate(course, today);
     CourseDays days(facts, course);
     QList<HoursMargin> out;
     for (const DistributionFacts &d : distributions) {
@@ -143,7 +149,7 @@ QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &
             out.append(m);
             continue;
         }
-        m.from = std::max(next, d.dal);
+        m.from = firstCountedDate(d, today);
         m.to = d.al;
         if (m.to < m.from) {
             m.kind = HoursMargin::Kind::Expired;

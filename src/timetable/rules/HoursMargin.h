@@ -1,9 +1,11 @@
 #pragma once
 // Will the hours still fit? For each distribution of a course with hours
-// left, the slots it could still take between its next possible date and
-// the end of its period, against the hours it still needs. The slots are
-// counted with the facts' look-ups, so the margin follows the same rules as
-// the day editor's lists.
+// left, the slots it could still take from today (or the start of its
+// period, when later) to the end of its period, against the hours it still
+// needs. A slot the course has already filled is taken; an empty slot of a
+// saved day is still free, so a lesson fixed far ahead (an exam) moves
+// nothing before it. The slots are counted with the facts' look-ups, so the
+// margin follows the same rules as the day editor's lists.
 
 #include "PlanningFacts.h"
 
@@ -19,7 +21,6 @@ struct MarginCourse {
     qint64 id = 0;
     // Bit n set: the course's days have slot n (see courseSlots).
     SlotMask usedSlots;
-    QDate lastSaved; // the course's last saved day; invalid when it has none
 
     int slotsPerDay() const { return int(usedSlots.count()); }
 };
@@ -41,7 +42,7 @@ struct HoursMargin {
 
     qint64 distributionId = 0;
     Kind kind = Kind::Counted;
-    QDate from, to;      // the dates counted (Counted and Expired)
+    QDate from, to;      // the dates counted (for Expired, from is after to)
     qint64 remaining = 0; // hours still to place
     int usable = 0;       // usable slots in [from, to]
     qint64 margin = 0;    // usable − remaining (Counted only)
@@ -54,17 +55,18 @@ struct HoursMargin {
 // Days' worth below which a margin that still fits is tight.
 inline constexpr int kTightDays = 3;
 
-// The first date a new lesson of the course may take: the day after its
-// last saved day, or today when that is later.
-QDate nextPossibleDate(const MarginCourse &course, const QDate &today);
+// The first date the margin of a distribution counts: today, or the start
+// of its period when that is later.
+QDate firstCountedDate(const DistributionFacts &d, const QDate &today);
 
 // The margin of every distribution that has hours left, in the given
 // order; distributions with no hours left (or no planned hours) are left out.
 // The usable slots of a distribution are the course's slots of each day
-// from max(next possible date, start of its period) to the end of its
-// period that is neither a Sunday nor a holiday, less those the trainer's
-// calendar closes, those the trainer teaches in another course's saved day
-// and those the course's limits close to the subject.
+// from its first counted date to the end of its period that is neither a
+// Sunday nor a holiday, less those that hold a lesson in the course's own
+// saved day of that date, those the trainer's calendar closes, those the
+// trainer teaches in another course's saved day and those the course's
+// limits close to the subject.
 QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &course,
                                 const QList<DistributionFacts> &distributions, const QDate &today);
 

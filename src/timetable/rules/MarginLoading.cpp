@@ -42,24 +42,19 @@ MarginCourse loadMarginCourse(Tdm &dm, qint64 courseId)
                                   {courseId});
     const fb::Rows organisation = readList(dm, QStringLiteral("t_ente"), timesOf(QStringLiteral("f01ente")));
     course.usedSlots = courseSlots(slotTimes(own), slotTimes(organisation));
-    const fb::Rows last = readList(dm, QStringLiteral("t_ora"),
-                                   QStringLiteral("select max(data) as ultima from f20orario where id_cor=?"),
-                                   {courseId});
-    if (!last.isEmpty())
-        course.lastSaved = last.value(0, QStringLiteral("ultima")).toDate();
     return course;
 }
 
-FactsScope marginScope(const MarginCourse &course, const QList<DistributionFacts> &distributions,
-                       const QDate &today)
+FactsScope marginScope(const QList<DistributionFacts> &distributions, const QDate &today)
 {
-    const QDate next = nextPossibleDate(course, today);
     FactsScope scope;
     scope.texts = false; // the margin counts slots, it shows no lesson
     for (const DistributionFacts &d : distributions) {
-        if (!needsCounting(d) || d.al < std::max(next, d.dal))
+        if (!needsCounting(d))
             continue;
-        const QDate from = std::max(next, d.dal);
+        const QDate from = firstCountedDate(d, today);
+        if (d.al < from)
+            continue;
         if (!scope.from.isValid() || from < scope.from)
             scope.from = from;
         if (!scope.to.isValid() || d.al > scope.to)
@@ -87,7 +82,7 @@ CourseMargins loadHoursMargins(Tdm &dm, qint64 courseId, const QDate &today)
     CourseMargins out;
     out.distributions = loadDistributions(dm, courseId);
     const MarginCourse course = loadMarginCourse(dm, courseId);
-    const FactsScope scope = marginScope(course, out.distributions, today);
+    const FactsScope scope = marginScope(out.distributions, today);
     // Nothing to count (no hours left, no dates, periods over): no facts to read.
     const PlanningFacts facts = scope.from.isValid() ? loadFacts(dm, scope) : PlanningFacts();
     out.margins = hoursMargins(facts, course, out.distributions, today);

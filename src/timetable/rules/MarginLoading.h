@@ -1,7 +1,7 @@
 #pragma once
 // Reads what the hours margin of a course needs and computes it: the
-// course's slots and last saved day, its distributions, and the planning
-// facts of the dates its distributions can still take.
+// course's slots, its distributions, and the planning facts of the dates
+// its distributions can still take.
 
 #include "FactsLoading.h"
 #include "HoursMargin.h"
@@ -10,15 +10,13 @@ class Tdm;
 
 namespace timetable::rules {
 
-// The course's slots (its times, else the organisation's) and its last
-// saved day.
+// The course's slots (its times, else the organisation's).
 MarginCourse loadMarginCourse(Tdm &dm, qint64 courseId);
 
-// The dates whose saved days the margins look at: from the earliest next
-// possible date of a distribution with hours left to the latest end of
+// The dates whose saved days the margins look at: from the earliest first
+// counted date of a distribution with hours left to the latest end of
 // their periods; both ends invalid when no distribution needs counting.
-FactsScope marginScope(const MarginCourse &course, const QList<DistributionFacts> &distributions,
-                       const QDate &today);
+FactsScope marginScope(const QList<DistributionFacts> &distributions, const QDate &today);
 
 // A course's distributions (in the order of the distribution list) and the
 // margins of those with hours left, in the same order.
