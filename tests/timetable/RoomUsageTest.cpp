@@ -136,6 +136,21 @@ TEST_F(RoomUsage, DetailedGroupsTheLessonsOfEachModuleByRoomCode)
     EXPECT_EQ(roomUsageDetailed(fb::Rows(days(c1).columns(), {}), readModules(*dm)), QString());
 }
 
+TEST_F(RoomUsage, AllCoursesOfAPeriodNameEachModulesCourse)
+{
+    const fb::Rows february =
+        select(dm->sql.sql_ora + " AND f20orario.data>=? AND f20orario.data<=? ORDER BY data",
+               {QDate(2026, 2, 1), QDate(2026, 2, 28)});
+    EXPECT_EQ(roomUsageSummary(*dm, RoomUsageKind::Generic, february).toStdString(),
+              "A1 (Aula A1):   5\r\nA1 (Aula A1 nuova):   1\r\nLAB (Aula LAB):   3");
+    EXPECT_EQ(roomUsageSummary(*dm, RoomUsageKind::Detailed, february).toStdString(),
+              "C1 - M01 (Materia MAT):   4\rA1 (4)\r\n"
+              "\r\n"
+              "C1 - M02 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n"
+              "\r\n"
+              "C2 - X01 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n");
+}
+
 TEST(RoomUsagePeriod, BothDatesOrASingleBlank)
 {
     struct {
@@ -154,8 +169,9 @@ TEST(RoomUsagePeriod, BothDatesOrASingleBlank)
 TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
 {
     ProgramRoot root;
-    dm->query.run("UPDATE f01ente SET denom=?, indir=?, cap=?, local=?, pr=?",
-                  {"Ente \"L'Àncora\" & C.", "Via Po 3", "10100", "Torino", "TO"});
+    // a phone and no fax (saved blank): no "Fax" label
+    dm->query.run("UPDATE f01ente SET denom=?, indir=?, cap=?, local=?, pr=?, tel=?, fax='', email=NULL",
+                  {"Ente \"L'Àncora\" & C.", "Via Po 3", "10100", "Torino", "TO", "011 123"});
     dm->query.close();
     const QDateTime when(QDate(2026, 12, 13), QTime(10, 42, 5));
     const QString period = roomUsagePeriod("01/02/2026", "28/02/2026");
@@ -174,7 +190,7 @@ TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
     if (!document.unavailable.isEmpty())
         GTEST_SKIP() << document.unavailable.toStdString();
     ASSERT_EQ(document.error, QString());
-    EXPECT_EQ(document.body, QStringList({"Ente \"L'Àncora\" & C.", "Via Po 3 - 10100 Torino (TO)", "Tel.  - Fax  - ",
+    EXPECT_EQ(document.body, QStringList({"Ente \"L'Àncora\" & C.", "Via Po 3 - 10100 Torino (TO)", "Tel. 011 123",
                                           "", "Riepilogo ore di utilizzo Strutture/Aule", "C1 - Cucina",
                                           "PERIODO:   dal 01/02/2026   al 28/02/2026", "", asBreaks(kDetailedC1)}));
 }

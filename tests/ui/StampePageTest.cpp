@@ -366,7 +366,7 @@ TEST_F(StampePageTest, LogosAreReadAtShowingChosenIntoTheLogoFolderAndSaved)
     EXPECT_EQ(w<QLineEdit>("edt_logo1")->text(), first);
 }
 
-TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
+TEST_F(StampePageTest, RoomUsageDocumentsStartFromACourseOrAPeriodAndValidDates)
 {
     QStringList opened;
     const DocumentOpener previous = setDocumentOpener([&opened](const QString &path, bool) {
@@ -384,7 +384,9 @@ TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
     };
     const QString none = "  /  /    ";
     const Case refusals[] = {
-        {"no course", false, nullptr, none, none, {}, {"La selezione del corso è obbligatoria!"}, false},
+        {"no course and no period", false, nullptr, none, none, {},
+         {"La selezione del corso è obbligatoria!\rPer tutti i corsi attivi indicare invece il periodo (DAL e AL)."},
+         false},
         {"a trainer too", true, &StampePageTest::rossi, none, none, {},
          {"Per tale stampa è possibile filtrare solo il corso e le date!"}, false},
         {"one date", true, nullptr, "01/03/2025", none, {}, {"Le date, se presenti, devono esserci entrambe"}, false},
@@ -435,6 +437,24 @@ TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
     // 3 slots on the 3rd and 1 on the 5th; A2 is only used by the other course.
     EXPECT_TRUE(body.contains("A1 (Aula A1):   4"));
     EXPECT_FALSE(body.contains("A2 (Aula A2)"));
+
+    // No course but a period: every active course of the period.
+    w<QPushButton>("btn_pul_filtri")->click();
+    dialogs.clear();
+    opened.clear();
+    date("mke_data_dal", "01/03/2025");
+    date("mke_data_al", "31/03/2025");
+    dialogs.answer("S");
+    w<QPushButton>("btn_riep_strutture")->click();
+    ASSERT_EQ(opened.size(), 1);
+    entries.clear();
+    ASSERT_TRUE(docx::readZip(opened[0], entries, zipError)) << zipError.toStdString();
+    for (const docx::ZipEntry &entry : entries)
+        if (entry.name == "word/document.xml")
+            body = QString::fromUtf8(entry.data);
+    EXPECT_TRUE(body.contains("Tutti i corsi attivi"));
+    EXPECT_TRUE(body.contains("A1 (Aula A1):   4"));
+    EXPECT_TRUE(body.contains("A2 (Aula A2):   1"));
 
     // The desktop without a program for the document: said plainly.
     setDocumentOpener([](const QString &, bool) { return false; });
@@ -494,8 +514,11 @@ TEST_F(StampePageTest, CalendariFormatoriWritesTheTrainersFilesOfThePeriodInTheC
     dialogs.clear();
     dialogs.answer(folder);
     w<QPushButton>("btn_calendari")->click();
+    const QString period = "\rPeriodo aggiornato: dal 01/05/2025 al 31/05/2025; le lezioni fuori dal periodo già nei "
+                           "file restano.";
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)});
+              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)
+                          + period});
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(rossiFile).fileName()});
     EXPECT_EQ(events(rossiFile), 1);
 
@@ -503,9 +526,12 @@ TEST_F(StampePageTest, CalendariFormatoriWritesTheTrainersFilesOfThePeriodInTheC
     dialogs.clear();
     dialogs.answer(folder);
     w<QPushButton>("btn_calendari")->click();
+    // Rossi's file already holds his lesson: left as it was.
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-              QStringList{"Calendari formatori scritti: 2 file nella cartella\r" + QDir::toNativeSeparators(folder)});
+              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)
+                          + "\rGià aggiornati, lasciati come erano: 1 file" + period});
     EXPECT_EQ(events(QDir(folder).filePath(QString("Verdi_Anna_%1.ics").arg(verdi))), 1); // the tutor's lesson
+    EXPECT_EQ(events(rossiFile), 1);
 }
 
 class StampePrintTest : public StampePageTest {
@@ -615,23 +641,35 @@ TEST_F(StampePrintTest, RefusedDatesOrNoDayPrintNothing)
     }
 }
 
-TEST_F(StampePrintTest, TheLessonListOfTeachersOnly)
+TEST_F(StampePrintTest, TheLessonListOfATeacherOrOfATutorInTheirRole)
 {
-    // A tutor cannot be the subject of the list.
-    pick("SMDBGrid2", dm->t_doc, verdi);
-    w<QPushButton>("btn_stampa_docenti")->click();
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Per tale stampa è possibile filtrare solo i Docenti!"});
-    EXPECT_TRUE(shown.empty());
-
-    dialogs.clear();
-    w<QPushButton>("btn_pul_filtri")->click();
-    pick("SMDBGrid2", dm->t_doc, rossi);
-    dialogs.answer("S");
-    w<QPushButton>("btn_stampa_docenti")->click();
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
-    ASSERT_EQ(shown.size(), 1u);
-    // slot 1 of 03/03 has Rossi but no distribution: only slot 12 of 07/03
-    EXPECT_EQ(detailRows(shown[0]), 1);
+    // Verdi tutors slot 12 of 07/03, which Rossi teaches.
+    dm->query.run("UPDATE f20orario SET h12_id_tut=? WHERE data=?", {verdi, QDate(2025, 3, 7)});
+    dm->query.close();
+    const struct {
+        const char *name;
+        qint64 StampePageTest::*trainer;
+        QString line, filter;
+    } cases[] = {
+        // slot 1 of 03/03 has Rossi but no distribution: only slot 12 of 07/03
+        {"the teacher", &StampePageTest::rossi, "Rossi Anna", "Orario del docente: ROSSI ANNA"},
+        {"the tutor", &StampePageTest::verdi, "Verdi Anna (Tutor)", "Orario del tutor: VERDI ANNA"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        shown.clear();
+        w<QPushButton>("btn_pul_filtri")->click();
+        pick("SMDBGrid2", dm->t_doc, this->*c.trainer);
+        dialogs.answer("S");
+        w<QPushButton>("btn_stampa_docenti")->click();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList());
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(detailRows(shown[0]), 1);
+        EXPECT_TRUE(shown[0].pages[0].hasText(c.line)) << shown[0].pages[0].texts().join("|").toStdString();
+        EXPECT_TRUE(shown[0].pages[0].hasText(c.filter)) << shown[0].pages[0].texts().join("|").toStdString();
+    }
     dm->query.run("select count(*) as n from f11ora_doc");
     EXPECT_EQ(dm->query.field("n").toLongLong(), 0) << "nothing written";
 }
