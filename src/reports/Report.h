@@ -4,7 +4,11 @@
 // a section: one detail band per row of the report's data, with groups
 // (header before the first row of each group, footer after its last) and
 // sub-details (rows related to the detail row, printed under it, each a
-// section of its own). The summary follows the last row.
+// section of its own). A section may have a heading of its own (its column
+// titles), printed before its first row and again at the top of every page
+// its rows go on to, under the headings of the sections it is nested in.
+// Trailing sections follow the body's last row, not nested in it; the
+// summary comes last.
 
 #include "PageFormat.h"
 #include "ReportBand.h"
@@ -32,6 +36,8 @@ struct Group {
 struct SubDetail;
 
 struct Section {
+    // Printed as defined: no callback runs on it.
+    std::optional<Band> heading;
     Band detail;
     std::vector<Group> groups; // outermost first
     std::vector<SubDetail> subDetails; // printed after each detail row, in order
@@ -54,6 +60,8 @@ struct Report {
     std::optional<Band> pageHeader;
     std::optional<Band> columnHeader;
     Section body;
+    // After the body, each over the rows it gives for the body's last row.
+    std::vector<SubDetail> trailers;
     std::optional<Band> summary;
     std::optional<Band> pageFooter;
     // Runs once, on this run's copy, before anything is laid out.

@@ -2,6 +2,8 @@
 
 #include "BandGeometry.h"
 
+#include <algorithm>
+
 namespace reports {
 
 namespace {
@@ -30,6 +32,9 @@ private:
     bool printBody(Band &band, const RowRef &row, const RowRange &rows, int topLevelRow);
     void runSection(Section &section, const DataSource &source, bool topLevel);
     void runSubDetail(SubDetail &sub, const RowRef &master);
+    // The headings of the running sections not yet on this page.
+    qreal pendingHeadingsHeight() const;
+    void printPendingHeadings();
     void place(const Band &resolved, qreal top, int row);
     int pageNumber() const { return int(m_pages.size()); }
     void fillPageNumbers();
@@ -46,6 +51,10 @@ private:
     bool m_breakPending = false;
     int m_pageFirstRow = -1; // top-level detail rows printed on the page
     int m_pageLastRow = -1;
+    // The headings of the sections running, outermost first, with the
+    // first row of each; the first m_headingsOnPage are on this page.
+    std::vector<std::pair<const Band *, RowRef>> m_headings;
+    size_t m_headingsOnPage = 0;
 };
 
 PagedReport LayoutEngine::run()
@@ -61,6 +70,9 @@ PagedReport LayoutEngine::run()
     if (data) {
         runSection(m_report.body, *data, true);
         const int n = data->rowCount();
+        if (n > 0)
+            for (SubDetail &trailer : m_report.trailers)
+                runSubDetail(trailer, RowRef(data, n - 1));
         if (m_report.summary)
             printBody(*m_report.summary, RowRef(data, n - 1), RowRange(data, 0, n), -1);
     } else if (m_report.summary) {
@@ -78,6 +90,7 @@ void LayoutEngine::startPage()
     m_pages.push_back(std::move(page));
     m_y = m_content.top();
     m_pageHasBody = false;
+    m_headingsOnPage = 0;
     m_pageFirstRow = m_pageLastRow = -1;
     if (m_report.pageHeader)
         m_y += printPageBand(*m_report.pageHeader, m_y, RowRef(), RowRange());
@@ -128,13 +141,15 @@ bool LayoutEngine::printBody(Band &band, const RowRef &row, const RowRange &rows
         return false;
     const Band resolved = resolveBand(band, row, m_measurer);
     bool breakHere = m_pageHasBody && (ctx.newPage || m_breakPending);
-    if (!breakHere && m_pageHasBody && m_y + resolved.height > m_bodyBottom + epsilon)
+    // a heading never stays at the foot of a page without a band under it
+    if (!breakHere && m_pageHasBody && m_y + pendingHeadingsHeight() + resolved.height > m_bodyBottom + epsilon)
         breakHere = true;
     if (breakHere) {
         finishPage();
         startPage();
     }
     m_breakPending = false;
+    printPendingHeadings();
     place(resolved, m_y, row.isValid() ? row.index() : -1);
     m_y += resolved.height;
     m_pageHasBody = true;
@@ -167,6 +182,8 @@ void LayoutEngine::runSection(Section &section, const DataSource &source, bool t
         return groupCount;
     };
 
+    if (n > 0 && section.heading)
+        m_headings.emplace_back(&*section.heading, RowRef(&source, 0));
     std::vector<int> groupStart(groupCount, 0);
     std::vector<QVariant> keys = n > 0 ? keysOf(0) : std::vector<QVariant>();
     std::vector<QVariant> previous;
@@ -198,6 +215,28 @@ void LayoutEngine::runSection(Section &section, const DataSource &source, bool t
         }
         previous = std::move(keys);
         keys = std::move(next);
+    }
+    if (n > 0 && section.heading) {
+        m_headings.pop_back();
+        m_headingsOnPage = std::min(m_headingsOnPage, m_headings.size());
+    }
+}
+
+qreal LayoutEngine::pendingHeadingsHeight() const
+{
+    qreal height = 0;
+    for (size_t i = m_headingsOnPage; i < m_headings.size(); ++i)
+        height += resolveBand(*m_headings[i].first, m_headings[i].second, m_measurer).height;
+    return height;
+}
+
+void LayoutEngine::printPendingHeadings()
+{
+    for (; m_headingsOnPage < m_headings.size(); ++m_headingsOnPage) {
+        const auto &[band, row] = m_headings[m_headingsOnPage];
+        const Band resolved = resolveBand(*band, row, m_measurer);
+        place(resolved, m_y, -1);
+        m_y += resolved.height;
     }
 }
 

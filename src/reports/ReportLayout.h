@@ -7,8 +7,11 @@
 // down, page footer at the foot of the printable area. A body band that
 // does not fit below the previous one starts a new page; so does a band
 // whose callback asks for it, or the first band of a group that starts on a
-// new page, unless the page holds no body band yet. A report with no rows
-// still prints one page with its headers and footer.
+// new page, unless the page holds no body band yet. The headings of the
+// sections running print right above the next body band: once where the
+// section begins, and again at the top of each page it goes on to (a
+// heading and the band under it move to the next page together). A report
+// with no rows still prints one page with its headers and footer.
 //
 // Errors in the definition (an unknown field) throw ReportError; exceptions
 // thrown by callbacks pass through.

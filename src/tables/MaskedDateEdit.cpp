@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -38,12 +39,27 @@ bool MaskedDateEdit::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_edit && (type == QEvent::MouseButtonRelease || type == QEvent::FocusIn)
         && isEmptyDate(text()))
         m_edit->setCursorPosition(0);
+    // A short date typed ("5/3/25") shows as it is read once the field is left.
+    if (watched == m_edit && type == QEvent::FocusOut && text() != m_edit->displayText())
+        m_edit->setText(text());
     return QWidget::eventFilter(watched, event);
 }
 
 QString MaskedDateEdit::text() const
 {
-    return m_edit->displayText();
+    // The mask leaves a blank in a day or month typed with one digit, or in
+    // a year of two ("5 /3 /25  "): read as 05/03/2025.
+    static const QRegularExpression shortDate(
+        QStringLiteral(R"(^\s*(\d{1,2})\s*/\s*(\d{1,2})\s*/\s*(\d{4}|\d{2})\s*$)"));
+    const QString shown = m_edit->displayText();
+    const QRegularExpressionMatch parts = shortDate.match(shown);
+    if (!parts.hasMatch())
+        return shown;
+    const QString year = parts.captured(3).size() == 2 ? QStringLiteral("20") + parts.captured(3) : parts.captured(3);
+    return QStringLiteral("%1/%2/%3")
+        .arg(parts.captured(1).toInt(), 2, 10, QLatin1Char('0'))
+        .arg(parts.captured(2).toInt(), 2, 10, QLatin1Char('0'))
+        .arg(year);
 }
 
 void MaskedDateEdit::setText(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 // A date field: dd/mm/yyyy typed through a mask, a calendar to pick from,
-// and "  /  /    " as the text of an empty field.
+// and "  /  /    " as the text of an empty field. A day or month typed with
+// one digit and a year with two ("5/3/25") read as the whole date.
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "DatasetGrid.h"
 #include "FbError.h"
+#include "HeadingText.h"
 #include "PageRegistry.h"
 #include "PickSheet.h"
 #include "Tdm.h"
@@ -158,21 +159,17 @@ void Tfrm_tabelle::propaga_in_tutti_gli_slot(WriteTransaction &write, const QStr
 QString Tfrm_tabelle::intestazioneDa(const Dataset &ente)
 {
     auto value = [&](const char *column) { return ente.field(QLatin1String(column)); };
-    auto text = [&](const char *column) { return value(column).toString(); };
-    QString h = text("denom");
-    if (!value("sigla").isNull() && !text("sigla").isEmpty())
-        h += QStringLiteral(" \"") + text("sigla") + QStringLiteral("\"");
-    h += QStringLiteral("  -  ") + text("local") + QStringLiteral(" (") + text("pr") + QStringLiteral(")");
-    if (!value("piva").isNull())
-        h += QStringLiteral("  -  p.iva ") + text("piva");
-    h += QStringLiteral("\r") + text("indir");
-    if (!value("tel").isNull())
-        h += QStringLiteral(" - Tel. ") + text("tel");
-    if (!value("email").isNull())
-        h += QStringLiteral(" - E-Mail ") + text("email");
-    if (!value("sito").isNull())
-        h += QStringLiteral(" - Sito ") + text("sito");
-    return h;
+    // A field without a value is left out with its label.
+    QString h = fieldText(value("denom"));
+    if (const QString sigla = fieldText(value("sigla")); !sigla.isEmpty())
+        h += QStringLiteral(" \"") + sigla + QStringLiteral("\"");
+    appendField(h, QStringLiteral("  -  "), QString(), placeText(value("local"), value("pr")));
+    appendField(h, QStringLiteral("  -  "), QStringLiteral("p.iva "), value("piva"));
+    QString address = fieldText(value("indir"));
+    appendField(address, QStringLiteral(" - "), QStringLiteral("Tel. "), value("tel"));
+    appendField(address, QStringLiteral(" - "), QStringLiteral("E-Mail "), value("email"));
+    appendField(address, QStringLiteral(" - "), QStringLiteral("Sito "), value("sito"));
+    return address.isEmpty() ? h : h + QStringLiteral("\r") + address;
 }
 
 void Tfrm_tabelle::showEvent(QShowEvent *event)

@@ -1,6 +1,9 @@
 #include "PrintHeadings.h"
 
 #include "DateText.h"
+#include "HeadingText.h"
+
+#include <QStringList>
 
 namespace timetable {
 
@@ -13,21 +16,19 @@ struct HeadingColumns {
 QString heading(const fb::Rows &rows, int row, const HeadingColumns &c)
 {
     auto value = [&](const char *column) { return rows.value(row, QLatin1String(column)); };
-    auto text = [&](const char *column) { return value(column).toString().trimmed(); };
-    QString h = text(c.name);
-    if (!text(c.sigla).isEmpty())
-        h += QStringLiteral(" \"") + text(c.sigla) + QLatin1Char('"');
-    h += QStringLiteral("  -  ") + text(c.place) + QStringLiteral(" (") + text(c.province) + QLatin1Char(')');
-    h += QLatin1Char('\n') + text(c.address);
-    if (!value(c.phone).isNull())
-        h += QStringLiteral(" - Tel. ") + text(c.phone);
-    if (!value(c.fax).isNull())
-        h += QStringLiteral("  -  Fax ") + text(c.fax);
-    if (!value(c.email).isNull())
-        h += QStringLiteral("\nE-Mail ") + text(c.email);
-    if (!value(c.site).isNull())
-        h += QStringLiteral(" - Sito ") + text(c.site);
-    return h;
+    QString name = fieldText(value(c.name));
+    if (const QString sigla = fieldText(value(c.sigla)); !sigla.isEmpty())
+        name += QStringLiteral(" \"") + sigla + QLatin1Char('"');
+    appendField(name, QStringLiteral("  -  "), QString(), placeText(value(c.place), value(c.province)));
+    QString address = fieldText(value(c.address));
+    appendField(address, QStringLiteral(" - "), QStringLiteral("Tel. "), value(c.phone));
+    appendField(address, QStringLiteral("  -  "), QStringLiteral("Fax "), value(c.fax));
+    QString contacts;
+    appendField(contacts, QString(), QStringLiteral("E-Mail "), value(c.email));
+    appendField(contacts, QStringLiteral(" - "), QStringLiteral("Sito "), value(c.site));
+    QStringList lines{name, address, contacts};
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace

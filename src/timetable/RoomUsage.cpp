@@ -7,6 +7,7 @@
 #include "TimetableDay.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 namespace timetable {
@@ -69,6 +70,11 @@ QString roomUsageGeneric(const fb::Rows &days, const fb::Rows &rooms)
 
 QString roomUsageDetailed(const fb::Rows &days, const fb::Rows &modules)
 {
+    // Days of several courses: each module says its course.
+    QSet<qint64> courses;
+    for (int d = 0; d < days.rowCount(); ++d)
+        courses.insert(days.value(d, QStringLiteral("id_cor")).toLongLong());
+    const bool namesCourse = courses.size() > 1;
     const QList<int> moduleColumns = slotColumns(days, QStringLiteral("id_mod"));
     const QList<int> distributionColumns = slotColumns(days, QStringLiteral("id_rud"));
     const QList<int> codeColumns = slotColumns(days, QStringLiteral("de_str"));
@@ -92,9 +98,12 @@ QString roomUsageDetailed(const fb::Rows &days, const fb::Rows &modules)
         QString rooms;
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
             rooms += it.key() + QStringLiteral(" (") + QString::number(it.value()) + QStringLiteral(")\r\n");
-        entries << entry(modules.value(m, QStringLiteral("sigla")).toString(),
-                         modules.value(m, QStringLiteral("materia")).toString(), count)
-                       + QChar(u'\r') + rooms;
+        QString title = entry(modules.value(m, QStringLiteral("sigla")).toString(),
+                              modules.value(m, QStringLiteral("materia")).toString(), count);
+        if (namesCourse)
+            title.prepend(modules.value(m, QStringLiteral("sigla_corso")).toString() + QStringLiteral(" - "));
+        entries << title + QChar(u'
+') + rooms;
     }
     return entries.join(kEntrySeparator);
 }

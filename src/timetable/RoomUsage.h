@@ -1,5 +1,6 @@
 #pragma once
-// How many lesson hours the selected days of a course spend in each room:
+// How many lesson hours the selected days (of a course, or of every active
+// course in a period) spend in each room:
 // the texts of the two room-usage documents, counted in memory from the
 // rows already read (no scratch table, so two workstations making the
 // document at once never mix their counts).
@@ -24,8 +25,13 @@ QString roomUsageGeneric(const fb::Rows &days, const fb::Rows &rooms);
 // the module and a distribution. Rooms are grouped by the code stored in
 // the slot (two rooms with the same code make one line), in ascending
 // order of the code; a slot without a room counts under the empty code.
-// Entries are separated by CR LF.
+// When the days are of several courses (id_cor), each module's entry
+// starts with its course's code ("OSS-1 - M1 (Materia):   5"; modules also
+// need sigla_corso). Entries are separated by CR LF.
 QString roomUsageDetailed(const fb::Rows &days, const fb::Rows &modules);
+
+// What the document's "corso" says when no course is chosen.
+inline const QString kTuttiICorsi = QStringLiteral("Tutti i corsi attivi");
 
 // The period line of the document: "PERIODO:   dal DAL   al AL" when both
 // dates are filled (dd/mm/yyyy), otherwise a single blank.

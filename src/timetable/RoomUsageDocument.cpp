@@ -1,6 +1,7 @@
 #include "RoomUsageDocument.h"
 
 #include "Dataset.h"
+#include "HeadingText.h"
 #include "ProgramPaths.h"
 #include "SimpleDocument.h"
 #include "TemplateFiller.h"
@@ -24,8 +25,8 @@ QList<docx::SimpleParagraph> defaultTemplate()
     using Align = docx::SimpleParagraph::Align;
     return {
         {QStringLiteral("<#E.denom>"), Align::Center, true, 14},
-        {QStringLiteral("<#E.indir> - <#E.cap> <#E.local> (<#E.pr>)"), Align::Center, false, 10},
-        {QStringLiteral("Tel. <#E.tel> - Fax <#E.fax> - <#E.email>"), Align::Center, false, 9},
+        {QStringLiteral("<#indirizzo>"), Align::Center, false, 10},
+        {QStringLiteral("<#recapiti>"), Align::Center, false, 9},
         {},
         {QStringLiteral("Riepilogo ore di utilizzo Strutture/Aule"), Align::Center, true, 16},
         {QStringLiteral("<#corso>"), Align::Center, true, 12},
@@ -33,6 +34,33 @@ QList<docx::SimpleParagraph> defaultTemplate()
         {},
         {QStringLiteral("<#riepilogo>"), Align::Left, false, 11},
     };
+}
+
+// "Via Po 3 - 10100 Torino (TO)" and "Tel. 011 - Fax 012 - e@x.it" of the
+// organisation's row, each field left out with its label when it has no
+// value.
+QString addressLine(const fb::Rows &organisation)
+{
+    if (organisation.isEmpty())
+        return {};
+    auto value = [&](const char *column) { return organisation.value(0, QLatin1String(column)); };
+    QString town = fieldText(value("cap"));
+    appendField(town, QStringLiteral(" "), QString(), placeText(value("local"), value("pr")));
+    QString line = fieldText(value("indir"));
+    appendField(line, QStringLiteral(" - "), QString(), town);
+    return line;
+}
+
+QString contactsLine(const fb::Rows &organisation)
+{
+    if (organisation.isEmpty())
+        return {};
+    auto value = [&](const char *column) { return organisation.value(0, QLatin1String(column)); };
+    QString line;
+    appendField(line, QStringLiteral(" - "), QStringLiteral("Tel. "), value("tel"));
+    appendField(line, QStringLiteral(" - "), QStringLiteral("Fax "), value("fax"));
+    appendField(line, QStringLiteral(" - "), QString(), value("email"));
+    return line;
 }
 
 } // namespace
@@ -86,8 +114,11 @@ RoomUsageDocument makeRoomUsageDocument(const QString &riepilogo, const QString 
         return {{}, cannotMakeFolder(folder)};
 
     docx::TagValues values;
-    values.tags = {
-        {QStringLiteral("riepilogo"), riepilogo}, {QStringLiteral("corso"), corso}, {QStringLiteral("date"), date}};
+    values.tags = {{QStringLiteral("riepilogo"), riepilogo},
+                   {QStringLiteral("corso"), corso},
+                   {QStringLiteral("date"), date},
+                   {QStringLiteral("indirizzo"), addressLine(organisation)},
+                   {QStringLiteral("recapiti"), contactsLine(organisation)}};
     values.organisation = organisationFields(organisation);
     const QString path = datedDocumentPath(folder, when);
     if (QString error = docx::fillTemplate(templatePath, path, values); !error.isEmpty())

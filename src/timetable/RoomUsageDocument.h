@@ -33,8 +33,10 @@ struct RoomUsageDocument {
 };
 
 // Fills the template (made first when missing) with the tags "riepilogo",
-// "corso", "date" and the organisation's fields, and writes the result in
-// the documents folder under a dated name that no file has.
+// "corso", "date", the organisation's fields ("E.column") and its address
+// and contacts lines ("indirizzo", "recapiti": fields without a value left
+// out with their labels), and writes the result in the documents folder
+// under a dated name that no file has.
 RoomUsageDocument makeRoomUsageDocument(const QString &riepilogo, const QString &corso, const QString &date,
                                         const fb::Rows &organisation,
                                         const QDateTime &when = QDateTime::currentDateTime());

@@ -13,6 +13,9 @@ namespace timetable {
 
 enum class PrintFormat { A4, A3 };
 
+// The caption of the note at the foot of every timetable print.
+inline const QString kNoteCaption = QStringLiteral("NOTE:");
+
 struct TimetablePrintSettings {
     // The main heading (the organisation's or the chosen agency's) and the
     // secondary heading (empty: none, the main heading spans the box).

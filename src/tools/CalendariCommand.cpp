@@ -69,6 +69,11 @@ int adminCalendari(const QStringList &args)
     QTextStream out(stdout);
     for (const QString &file : outcome.files)
         out << "Scritto: " << QDir::toNativeSeparators(file) << "\n";
+    for (const QString &file : outcome.unchanged)
+        out << "Invariato: " << QDir::toNativeSeparators(file) << "\n";
+    if (outcome.error.isEmpty())
+        out << "Periodo aggiornato: " << timetable::calendarPeriodText(outcome.dal, outcome.al)
+            << " (le lezioni fuori dal periodo già nei file restano)\n";
     if (!outcome.error.isEmpty()) {
         err() << outcome.error << "\n";
         return 1;

@@ -36,7 +36,8 @@ void usage(QTextStream &s)
          "                            controlla contatori, ore, date e orario; --ripara ricalcola\n"
          "                            i contatori delle ripartizioni dagli slot\n"
          "  calendari CONNESSIONE CARTELLA [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--formatore ID]\n"
-         "                            un calendario iCalendar (.ics) per formatore\n";
+         "                            un calendario iCalendar (.ics) per formatore; senza date da oggi\n"
+         "                            alla fine dei corsi attivi; le lezioni fuori dal periodo restano\n";
     stampaUsage(s);
 }
 

@@ -199,4 +199,63 @@ TEST(SubDetails, RowsPastThePageFootContinueOnTheNextPage)
     EXPECT_EQ(sequence(paged.pages[1]).last(), QStringLiteral("s:s30"));
 }
 
+// The course summary's shape: a heading over the modules, one over each
+// unit's distributions, and the margins after the last module with a
+// heading of their own. After a break each running section's heading comes
+// back, the margins' without the modules'.
+TEST(Headings, EachSectionRepeatsItsOwnHeadingAfterABreak)
+{
+    auto named = [](const QString &prefix, int n) {
+        QList<QVariantList> rows;
+        for (int i = 1; i <= n; ++i)
+            rows.append({prefix + QString::number(i)});
+        return table({"name"}, rows);
+    };
+    Report r = baseReport(table({"name"}, {{"M1"}, {"M2"}}));
+    r.body.heading = Band(QStringLiteral("titoli_moduli"), 6);
+    SubDetail distributions;
+    distributions.rows = [rows = named("r", 30)](const RowRef &module) {
+        return module.text("name") == "M1" ? rows : nullptr;
+    };
+    distributions.body.heading = Band(QStringLiteral("titoli_rud"), 6);
+    distributions.body.detail = Band(QStringLiteral("rud"), 10);
+    distributions.body.detail.add(Item::makeField("q", QRectF(0, 0, 40, 10), "name"));
+    r.body.subDetails.push_back(distributions);
+    SubDetail margins;
+    margins.rows = [rows = named("m", 30)](const RowRef &) { return rows; };
+    margins.body.heading = Band(QStringLiteral("titoli_margini"), 6);
+    margins.body.detail = Band(QStringLiteral("margine"), 10);
+    margins.body.detail.add(Item::makeField("q", QRectF(0, 0, 40, 10), "name"));
+    r.trailers.push_back(margins);
+    r.summary = Band(QStringLiteral("riepilogo"), 10);
+
+    auto rows = [](const QString &band, const QString &prefix, int from, int to) {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << band + ":" + prefix + QString::number(i);
+        return out;
+    };
+    // 250 mm of body per page.
+    const PagedReport paged = layoutFixed(r);
+    ASSERT_EQ(paged.pageCount(), 3);
+    EXPECT_EQ(sequence(paged.pages[0]),
+              QStringList({"titoli_moduli", "d:M1", "titoli_rud"}) + rows("rud", "r", 1, 22));
+    EXPECT_EQ(sequence(paged.pages[1]), QStringList({"titoli_moduli", "titoli_rud"}) + rows("rud", "r", 23, 30)
+                                            + QStringList({"d:M2", "titoli_margini"}) + rows("margine", "m", 1, 14));
+    EXPECT_EQ(sequence(paged.pages[2]),
+              QStringList({"titoli_margini"}) + rows("margine", "m", 15, 30) + QStringList({"riepilogo"}));
+
+    // A heading that fits at the foot of a page but its first row does not
+    // moves to the next page with it: on page 2, r23…r44 under the two
+    // headings and M2 leave 8 mm, room for the margins' heading alone.
+    r.body.subDetails.front().rows = [rows = named("r", 44)](const RowRef &module) {
+        return module.text("name") == "M1" ? rows : nullptr;
+    };
+    r.trailers.front().rows = [rows = named("m", 1)](const RowRef &) { return rows; };
+    const PagedReport tight = layoutFixed(r);
+    ASSERT_EQ(tight.pageCount(), 3);
+    EXPECT_EQ(sequence(tight.pages[1]).last(), "d:M2");
+    EXPECT_EQ(sequence(tight.pages[2]), QStringList({"titoli_margini", "margine:m1", "riepilogo"}));
+}
+
 } // namespace

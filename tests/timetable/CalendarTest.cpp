@@ -4,6 +4,7 @@
 
 #include "CalendarEvents.h"
 #include "CalendarExport.h"
+#include "CalendarFile.h"
 #include "DataFixture.h"
 #include "DocumentReader.h"
 #include "ICalendarText.h"
@@ -216,10 +217,12 @@ protected:
         planning_rows::insert(*dm, "INSERT INTO f20orario (" + columns + ") VALUES (" + marks + ")", values);
     }
 
+    // With no dates: from "today" to the end of the active courses.
     CalendarOutcome exportAll(const QString &folder,
-                              const QDateTime &stamp = QDateTime(QDate(2027, 1, 10), QTime(9, 30), Qt::UTC))
+                              const QDateTime &stamp = QDateTime(QDate(2027, 1, 10), QTime(9, 30), Qt::UTC),
+                              const QDate &today = QDate(2027, 1, 1))
     {
-        return exportCalendars(*module, {folder, {}, {}, {}, stamp});
+        return exportCalendars(*module, {folder, {}, {}, {}, stamp, today});
     }
 
     QString path(const QString &name) const { return QDir(dir.filePath("cal")).filePath(name); }
@@ -242,14 +245,17 @@ TEST_F(CalendarFilesTest, EachTrainerGetsTheLessonsTheyAttendInRomeTimeAcrossThe
     const QString rossiFile = path(QStringLiteral("Rossi_Anna_%1.ics").arg(rossi));
     const QString bianchiFile = path(QStringLiteral("Bianchi_Anna_%1.ics").arg(bianchi));
     const QString verdiFile = path(QStringLiteral("Verdi_Anna_%1.ics").arg(verdi));
-    const QString neriFile = path(QStringLiteral("Neri_Anna_%1.ics").arg(neri));
     EXPECT_EQ(QSet<QString>(outcome.files.begin(), outcome.files.end()),
-              (QSet<QString>{rossiFile, bianchiFile, verdiFile, neriFile}));
+              (QSet<QString>{rossiFile, bianchiFile, verdiFile}));
+    // Neri has no lesson and no file yet: none is made.
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Neri_Anna_%1.ics").arg(neri))));
+    EXPECT_EQ(outcome.dal, QDate(2027, 1, 1));
+    EXPECT_EQ(outcome.al, QDate(2027, 11, 1)); // the last saved day of the active course
     ASSERT_EQ(outcome.skipped.size(), 1);
     EXPECT_TRUE(outcome.skipped[0].contains("29/03/2027") && outcome.skipped[0].contains("\"boh\""))
         << outcome.skipped[0].toStdString();
 
-    const ReadCalendars read = readCalendars({rossiFile, bianchiFile, verdiFile, neriFile});
+    const ReadCalendars read = readCalendars({rossiFile, bianchiFile, verdiFile});
     if (!read.unavailable.isEmpty())
         GTEST_SKIP() << read.unavailable.toStdString();
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
@@ -283,7 +289,6 @@ TEST_F(CalendarFilesTest, EachTrainerGetsTheLessonsTheyAttendInRomeTimeAcrossThe
     const QJsonObject v = read.byPath.value(verdiFile).toObject();
     EXPECT_EQ(field(v, "start"), QStringList{"2027-11-01 07:00"});
     EXPECT_TRUE(field(v, "description").first().endsWith("Ruolo: Co-docente"));
-    EXPECT_TRUE(read.byPath.value(neriFile).toObject().value("events").toArray().isEmpty());
 
     QFile raw(rossiFile);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -337,7 +342,7 @@ TEST_F(CalendarFilesTest, ALessonKeepsItsUidAcrossExportsAndARemovedOneLeavesThe
     before.removeAt(3); // the lesson of 30 October
     EXPECT_EQ(after.mid(1), before);
     EXPECT_EQ(QSet<QString>(after.begin(), after.end()).size(), after.size());
-    EXPECT_EQ(QDir(dir.filePath("cal")).entryList(QDir::Files).size(), 4); // no temporary file left
+    EXPECT_EQ(QDir(dir.filePath("cal")).entryList(QDir::Files).size(), 3); // no temporary file left
 }
 
 TEST_F(CalendarFilesTest, AnUnknownTrainerOrAFolderThatCannotBeMadeWritesNothing)
@@ -360,6 +365,123 @@ TEST_F(CalendarFilesTest, AnUnknownTrainerOrAFolderThatCannotBeMadeWritesNothing
     QFile written(one.files.first());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count("BEGIN:VEVENT"), 2); // 29 March and 30 October
+}
+
+TEST_F(CalendarFilesTest, ANarrowerExportKeepsWhatEachFileHoldsOutsideItsPeriod)
+{
+    const QString rossiFile = path(QStringLiteral("Rossi_Anna_%1.ics").arg(rossi));
+    const QString bianchiFile = path(QStringLiteral("Bianchi_Anna_%1.ics").arg(bianchi));
+    const QString verdiFile = path(QStringLiteral("Verdi_Anna_%1.ics").arg(verdi));
+    ASSERT_TRUE(exportAll(dir.filePath("cal")).error.isEmpty());
+    const ReadCalendars first = readCalendars({rossiFile});
+    if (!first.unavailable.isEmpty())
+        GTEST_SKIP() << first.unavailable.toStdString();
+    ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
+    QFile bianchiBefore(bianchiFile);
+    ASSERT_TRUE(bianchiBefore.open(QIODevice::ReadOnly));
+    const QByteArray bianchiText = bianchiBefore.readAll();
+
+    // Saturday 27 March is deleted and Monday 29 March changes room; only
+    // the week of the 29th is exported.
+    module->query.run("DELETE FROM f20orario WHERE data = ?", {QDate(2027, 3, 27)});
+    module->query.run("UPDATE f20orario SET h1_id_str = NULL, h1_de_str = 'Palestra' WHERE data = ?",
+                      {QDate(2027, 3, 29)});
+    module->query.close();
+    const QDateTime later(QDate(2027, 3, 28), QTime(18, 0), Qt::UTC);
+    const CalendarOutcome week =
+        exportCalendars(*module, {dir.filePath("cal"), QDate(2027, 3, 29), QDate(2027, 4, 4), {}, later, {}});
+    ASSERT_TRUE(week.error.isEmpty()) << week.error.toStdString();
+    EXPECT_EQ(week.files, QStringList{rossiFile});
+    // Nothing of theirs in that week: their files stay as they were.
+    EXPECT_EQ(QSet<QString>(week.unchanged.begin(), week.unchanged.end()), (QSet<QString>{bianchiFile, verdiFile}));
+    ASSERT_TRUE(bianchiBefore.seek(0));
+    EXPECT_EQ(bianchiBefore.readAll(), bianchiText);
+
+    const ReadCalendars second = readCalendars({rossiFile});
+    ASSERT_TRUE(second.error.isEmpty()) << second.error.toStdString();
+    const QJsonObject before = first.byPath.value(rossiFile).toObject();
+    const QJsonObject after = second.byPath.value(rossiFile).toObject();
+    // The lessons of 27 March, outside the week, are still there as they
+    // were (stamp included); the one of the 29th is the new one.
+    EXPECT_EQ(field(after, "uid"), field(before, "uid"));
+    EXPECT_EQ(field(after, "start"), field(before, "start"));
+    for (const char *kept : {"summary", "description", "location", "stamp"})
+        for (int event : {0, 1, 3, 4})
+            EXPECT_EQ(field(after, kept).at(event), field(before, kept).at(event)) << kept << " " << event;
+    EXPECT_EQ(field(after, "location").at(2), "Palestra");
+    EXPECT_EQ(field(after, "stamp").at(2), "2027-03-28 18:00:00 UTC");
+
+    // By default from "today" (1 October): March stays as the file has it,
+    // autumn is read again.
+    const CalendarOutcome autumn = exportAll(dir.filePath("cal"), later, QDate(2027, 10, 1));
+    ASSERT_TRUE(autumn.error.isEmpty()) << autumn.error.toStdString();
+    EXPECT_EQ(autumn.dal, QDate(2027, 10, 1));
+    const ReadCalendars third = readCalendars({rossiFile});
+    EXPECT_EQ(field(third.byPath.value(rossiFile).toObject(), "uid"), field(after, "uid"));
+}
+
+TEST_F(CalendarFilesTest, AFileThisProgramDidNotWriteOrCannotReadStopsTheExportUntouched)
+{
+    const QString rossiFile = path(QStringLiteral("Rossi_Anna_%1.ics").arg(rossi));
+    const QString bianchiFile = path(QStringLiteral("Bianchi_Anna_%1.ics").arg(bianchi));
+    ASSERT_TRUE(exportAll(dir.filePath("cal")).error.isEmpty());
+    QFile own(rossiFile);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    const QByteArray ours = own.readAll();
+    own.close();
+    QByteArray noStart = ours;
+    noStart.replace("DTSTART;TZID=Europe/Rome:20270329T080000\r\n", "");
+    const struct {
+        const char *name;
+        QByteArray text;
+    } cases[] = {
+        {"another program's", QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Altro//Agenda//IT\r\n"
+                                         "BEGIN:VEVENT\r\nDTSTART:20270329T080000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")},
+        {"cut short", ours.left(ours.size() / 2)},
+        {"an event without its start", noStart},
+        {"empty", QByteArray()},
+        {"not a calendar", QByteArray("Appunti di Rossi\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bianchiFile);
+        QFile file(rossiFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        const CalendarOutcome refused = exportAll(dir.filePath("cal"));
+        EXPECT_TRUE(refused.error.contains(QDir::toNativeSeparators(rossiFile))
+                    && refused.error.contains("non è un calendario scritto da Quadrivo"))
+            << refused.error.toStdString();
+        EXPECT_TRUE(refused.files.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(bianchiFile)); // nothing else written either
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.text);
+    }
+}
+
+TEST(CalendarFileTest, AKeptEventGoesBackAsItWasAmongTheNewOnesByStart)
+{
+    const QDateTime stamp(QDate(2027, 1, 10), QTime(9, 30), Qt::UTC);
+    CalendarEvent early{"a@quadrivo", QDate(2027, 3, 1), QTime(8, 0), QTime(9, 0), "C1", "Aula", "Riga 1\nRiga 2"};
+    CalendarEvent late = early;
+    late.uid = "c@quadrivo";
+    late.date = QDate(2027, 3, 3);
+    // a long text folded over several lines, with letters of two octets
+    CalendarEvent middle = early;
+    middle.uid = "b@quadrivo";
+    middle.date = QDate(2027, 3, 2);
+    middle.description = QString(120, QChar(0xE0)) + ", così; fine";
+    const std::optional<std::vector<StoredEvent>> read =
+        readOwnCalendar(calendarText("Rossi Anna", {middle}, stamp));
+    ASSERT_TRUE(read && read->size() == 1);
+    EXPECT_EQ(read->front().date, QDate(2027, 3, 2));
+    EXPECT_EQ(read->front().start, QTime(8, 0));
+
+    const QByteArray merged = calendarText("Rossi Anna", {early, late}, stamp, *read);
+    EXPECT_EQ(merged, calendarText("Rossi Anna", {early, middle, late}, stamp));
+    EXPECT_TRUE(sameCalendar(merged, calendarText("Rossi Anna", {early, middle, late}, stamp.addDays(1))));
+    EXPECT_FALSE(sameCalendar(merged, calendarText("Rossi Anna", {early, late}, stamp)));
 }
 
 } // namespace

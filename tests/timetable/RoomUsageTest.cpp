@@ -174,6 +174,21 @@ TEST_F(RoomUsage, ARoomDescriptionCutByItsFieldEndsAtAWord)
     EXPECT_EQ(generic(c2).toStdString(), ("A1 (Aula A1):   1\r\nLAB (" + kLongRoomShown + "):   1").toStdString());
 }
 
+TEST_F(RoomUsage, AllCoursesOfAPeriodNameEachModulesCourse)
+{
+    const fb::Rows february =
+        select(dm->sql.sql_ora + " AND f20orario.data>=? AND f20orario.data<=? ORDER BY data",
+               {QDate(2026, 2, 1), QDate(2026, 2, 28)});
+    EXPECT_EQ(roomUsageSummary(*dm, RoomUsageKind::Generic, february).toStdString(),
+              "A1 (Aula A1):   5\r\nA1 (Aula A1 nuova):   1\r\nLAB (Aula LAB):   3");
+    EXPECT_EQ(roomUsageSummary(*dm, RoomUsageKind::Detailed, february).toStdString(),
+              "C1 - M01 (Materia MAT):   4\rA1 (4)\r\n"
+              "\r\n"
+              "C1 - M02 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n"
+              "\r\n"
+              "C2 - X01 (Materia MAT):   2\rA1 (1)\r\nLAB (1)\r\n");
+}
+
 TEST(RoomUsagePeriod, BothDatesOrASingleBlank)
 {
     struct {
@@ -192,8 +207,9 @@ TEST(RoomUsagePeriod, BothDatesOrASingleBlank)
 TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
 {
     ProgramRoot root;
-    dm->query.run("UPDATE f01ente SET denom=?, indir=?, cap=?, local=?, pr=?",
-                  {"Ente \"L'Àncora\" & C.", "Via Po 3", "10100", "Torino", "TO"});
+    // a phone and no fax (saved blank): no "Fax" label
+    dm->query.run("UPDATE f01ente SET denom=?, indir=?, cap=?, local=?, pr=?, tel=?, fax='', email=NULL",
+                  {"Ente \"L'Àncora\" & C.", "Via Po 3", "10100", "Torino", "TO", "011 123"});
     dm->query.close();
     const QDateTime when(QDate(2026, 12, 13), QTime(10, 42, 5));
     const QString period = roomUsagePeriod("01/02/2026", "28/02/2026");
@@ -212,7 +228,7 @@ TEST_F(RoomUsage, DocumentFromTheDefaultTemplateUnderADatedNameNeverOverwritten)
     if (!document.unavailable.isEmpty())
         GTEST_SKIP() << document.unavailable.toStdString();
     ASSERT_EQ(document.error, QString());
-    EXPECT_EQ(document.body, QStringList({"Ente \"L'Àncora\" & C.", "Via Po 3 - 10100 Torino (TO)", "Tel.  - Fax  - ",
+    EXPECT_EQ(document.body, QStringList({"Ente \"L'Àncora\" & C.", "Via Po 3 - 10100 Torino (TO)", "Tel. 011 123",
                                           "", "Riepilogo ore di utilizzo Strutture/Aule", "C1 - Cucina",
                                           "PERIODO:   dal 01/02/2026   al 28/02/2026", "", asBreaks(kDetailedC1)}));
 }

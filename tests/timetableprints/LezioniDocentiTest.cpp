@@ -10,6 +10,7 @@
 #include "ReportLayout.h"
 #include "ReportTestSupport.h"
 #include "ListCopy.h"
+#include "SceltaStampa.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,6 +178,50 @@ TEST_F(LezioniDocenti, PdfReadBack)
     // Bianchi's page holds no line of Rossi
     const QStringList pages = raw.split('\f');
     EXPECT_FALSE(pages[0].contains("Rossi"));
+}
+
+TEST_F(LezioniDocenti, ATutorsOrCoTeachersLessonsInTheirRole)
+{
+    using namespace planning_rows;
+    const qint64 neri = formatore("Neri", "Tutor");
+    const qint64 gialli = formatore("Gialli", "Co-Docente");
+    // Neri tutors slot 1 of the 3rd and slot 12 of the 2nd; Gialli
+    // co-teaches slot 2 of the 2nd; Rossi is tutor once too (slot 2 of the
+    // 3rd, taught by Bianchi) but his own list stays his teaching.
+    dm->query.run("UPDATE f20orario SET h1_id_tut=?, h2_id_tut=? WHERE data=?", {neri, rossi, QDate(2026, 3, 3)});
+    dm->query.run("UPDATE f20orario SET h12_id_tut=?, h2_id_codoc=? WHERE data=?", {neri, gialli, QDate(2026, 3, 2)});
+    // a tutor in a slot without a distribution: no lesson
+    dm->query.run("UPDATE f20orario SET h3_id_tut=? WHERE data=?", {neri, QDate(2026, 3, 3)});
+    dm->query.close();
+    const fb::Rows selected = days(*dm);
+    const LezioniLookups lookups = readLezioniLookups(*dm);
+    const struct {
+        const char *name;
+        LezioniDi chi;
+        QStringList lines;
+    } cases[] = {
+        {"the tutor", {neri, PersonRole::Tutor}, {"Neri Anna (Tutor) 02/03 19:00/20:00", "Neri Anna (Tutor) 03/03 08:00/09:00"}},
+        {"the co-teacher", {gialli, PersonRole::CoTeacher}, {"Gialli Anna (Co-docente) 02/03 09:00/10:00"}},
+        {"a teacher", {rossi, PersonRole::Teacher},
+         {"Rossi Anna 02/03 09:00/10:00", "Rossi Anna 02/03 19:00/20:00", "Rossi Anna 03/03 08:00/09:00"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = righeLezioni(selected, lookups, c.chi);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(lines(*table), c.lines);
+    }
+    EXPECT_EQ(filtriLezioni("  /  /    ", "  /  /    ", "", "Neri Anna", "", PersonRole::Tutor),
+              "Orario del tutor: NERI ANNA");
+    EXPECT_EQ(filtriLezioni("  /  /    ", "  /  /    ", "", "Gialli Anna", "", PersonRole::CoTeacher),
+              "Orario del co-docente: GIALLI ANNA");
+
+    // Refused only for a figure that is none of the three roles.
+    SceltaStampa scelta;
+    scelta.formatore = {neri, "Tutor", "Neri Anna"};
+    EXPECT_EQ(rifiutoLezioni(scelta), QString());
+    scelta.formatore.sigla = "Esterno";
+    EXPECT_EQ(rifiutoLezioni(scelta), "Per tale stampa è possibile filtrare solo i Docenti, i Tutor e i Co-Docenti!");
 }
 
 } // namespace

@@ -53,9 +53,13 @@ TEST(OrarioPages, BreaksByWeekByCourseAndWhenThePageIsFull)
          {{mon, "A"}, {mon, "B"}, {mon.addDays(7), "B"}}, true, CB::NewPage, {{0}, {1}, {2}}},
         {"shading never breaks",
          {{mon, "A"}, {mon, "B"}}, false, CB::Shading, {{0, 1}}},
-        {"a full page goes on to the next",
+        {"the six working days of a week on one page",
          {{mon}, {mon.addDays(1)}, {mon.addDays(2)}, {mon.addDays(3)}, {mon.addDays(4)}, {mon.addDays(5)}}, true,
-         CB::None, {{0, 1, 2, 3, 4}, {5}}},
+         CB::None, {{0, 1, 2, 3, 4, 5}}},
+        {"a full page goes on to the next",
+         {{mon}, {mon.addDays(1)}, {mon.addDays(2)}, {mon.addDays(3)}, {mon.addDays(4)}, {mon.addDays(5)},
+          {mon.addDays(7)}},
+         false, CB::None, {{0, 1, 2, 3, 4, 5}, {6}}},
     };
     for (const BreakCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,7 +70,7 @@ TEST(OrarioPages, BreaksByWeekByCourseAndWhenThePageIsFull)
             EXPECT_TRUE(page.hasText(QStringLiteral("Pag. %1 di %2").arg(page.number).arg(n))) << page.number;
             EXPECT_EQ(page.bands.front().name, orario::pageHeader);
             EXPECT_EQ(page.bands.back().name, orario::pageFooter);
-            EXPECT_TRUE(page.hasText("Note:") && page.hasText("Portare il libro di testo"));
+            EXPECT_TRUE(page.hasText("NOTE:") && page.hasText("Portare il libro di testo"));
         }
     }
 }
@@ -253,8 +257,7 @@ TEST(OrarioPages, HeadingsFilterLineAndSheets)
         EXPECT_EQ(item(*day, slotColumn(1, "de_mat"))->font.pointSize, a3 ? 11 : 8);
         EXPECT_EQ(item(*day, "data")->font.pointSize, a3 ? 11 : 8);
         EXPECT_EQ(page.hasText("M12"), a3);
-        EXPECT_TRUE(page.hasText(a3 ? "NOTE:" : "Note:"));
-        EXPECT_FALSE(page.hasText(a3 ? "Note:" : "NOTE:"));
+        EXPECT_TRUE(page.hasText("NOTE:")); // one spelling on both sheets
         // the slot columns fill the width, the last ends on the right rule
         const reports::Item *last = item(*day, QStringLiteral("riga_dx"));
         EXPECT_NEAR(last->line.x1(), paged.format.contentRect().right(), 0.01);
@@ -306,6 +309,43 @@ TEST(OrarioPages, Slots11And12AreSeen)
         EXPECT_EQ(usaOre11o12(rows), c.expected);
     }
     EXPECT_FALSE(usaOre11o12(fb::Rows({"data", "h11_id_rud", "h12_id_rud"}, {})));
+}
+
+// With the real fonts, the longest usual heading (three lines, beside a
+// secondary heading), both logos, the filter line and a long note: a week
+// of six days, every slot filled, still fits one sheet of either size, and
+// a slot's seven lines stay inside the day.
+TEST(OrarioPages, AWeekOfSixFullDaysFitsOneSheetOfEitherSize)
+{
+    QImage logo(105, 60, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    Settings s = settings();
+    s.heading = QStringLiteral("Ente di formazione professionale \"EFP\"  -  Latina (LT)\nVia dei Mille 12 - Tel. "
+                               "0773 123456  -  Fax 0773 654321\nE-Mail segreteria@efp.example.it - Sito "
+                               "www.efp.example.it");
+    s.secondaryHeading = QStringLiteral("Sede operativa di Latina\nCorsi finanziati dalla Regione");
+    s.filterLine = QStringLiteral("Orario dal 18/01/2027 al 23/01/2027 del corso: OSS-2027");
+    s.note = QStringLiteral("nota ").repeated(76); // the most the field takes: 380 characters
+    s.logo1 = s.logo2 = logo;
+    std::vector<Giorno> week;
+    for (int d = 0; d < 6; ++d) {
+        Giorno day{kMonday.addDays(d), "OSS-2027", {}};
+        for (int slot = 1; slot <= 12; ++slot)
+            day.lezioni.push_back({slot, 10, 20, 30});
+        week.push_back(day);
+    }
+    for (PrintFormat format : {PrintFormat::A4, PrintFormat::A3}) {
+        SCOPED_TRACE(format == PrintFormat::A4 ? "A4" : "A3");
+        const reports::PagedReport paged = reports::layoutReport(stampaOrario(giorni(week), s, format));
+        EXPECT_EQ(rowsPerPage(paged), (std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5}}));
+        const reports::PlacedBand *day = band(paged.pages[0], orario::detail);
+        ASSERT_TRUE(day);
+        const reports::Item *last = item(*day, slotColumn(1, "de_codoc"));
+        ASSERT_TRUE(last);
+        EXPECT_LE(last->rect.bottom(), day->rect.bottom() + 0.01);
+        const reports::test::RealFont font(last->font);
+        EXPECT_GE(last->rect.height() + 0.4, font.lineHeight()) << "a slot's line holds its text";
+    }
 }
 
 } // namespace

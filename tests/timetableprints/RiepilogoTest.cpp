@@ -159,7 +159,7 @@ TEST_F(Riepilogo, PaintsEachLevelAndItsLegendSquareInItsColour)
             return i ? i->fill : QColor();
         };
         EXPECT_EQ(band(page, riepilogo::module)->background, c.mod);
-        EXPECT_EQ(fill(riepilogo::pageHeader, "sfondo_titoli"), c.mod);
+        EXPECT_EQ(fill(riepilogo::moduleTitles, "sfondo_titoli"), c.mod);
         EXPECT_EQ(fill(riepilogo::units, riepilogo::background), c.uni);
         EXPECT_EQ(fill(riepilogo::distributionTitles, riepilogo::background), c.rud);
         EXPECT_EQ(fill(riepilogo::distributions, riepilogo::background), c.rud);
@@ -303,6 +303,52 @@ TEST_F(Riepilogo, PdfReadBack)
         EXPECT_GT(found, at) << next.toStdString();
         at = found;
     }
+}
+
+TEST_F(Riepilogo, AfterABreakEachPartGoesOnUnderItsOwnColumnTitles)
+{
+    // Forty more trainers with an hour left each on the first unit: the
+    // distributions and then their margins run over several pages.
+    const qint64 u1 = select("SELECT MIN(f17unita.id) AS id FROM f17unita INNER JOIN f16moduli ON "
+                             "f17unita.id_mod=f16moduli.id WHERE f16moduli.id_cor=?",
+                             {c1})
+                          .value(0, "id")
+                          .toLongLong();
+    for (int n = 1; n <= 40; ++n)
+        ripartizione(u1, docente(QStringLiteral("Formatore%1").arg(n)), 1, QDate(2025, 4, 1), QDate(2025, 4, 30));
+    const reports::PagedReport paged = layout(c1);
+    ASSERT_GE(paged.pageCount(), 3);
+    const QStringList moduleBands{riepilogo::module, riepilogo::units, riepilogo::distributionTitles,
+                                  riepilogo::distributions};
+    bool marginsBegun = false;
+    for (const reports::Page &page : paged.pages) {
+        SCOPED_TRACE(page.number);
+        QStringList names;
+        for (const reports::PlacedBand &b : page.bands)
+            if (b.name != riepilogo::pageHeader && b.name != riepilogo::pageFooter)
+                names << b.name;
+        ASSERT_FALSE(names.isEmpty());
+        const bool modules = std::any_of(names.begin(), names.end(),
+                                         [&](const QString &n) { return moduleBands.contains(n); });
+        // the modules' titles head every page of modules, and only those
+        EXPECT_EQ(names.first() == riepilogo::moduleTitles, modules) << names.join(", ").toStdString();
+        EXPECT_EQ(names.count(riepilogo::moduleTitles), modules ? 1 : 0);
+        // a page that goes on with a unit's distributions repeats their titles
+        if (modules && names.at(1) == riepilogo::distributions)
+            ADD_FAILURE() << "distributions without their titles: " << names.join(", ").toStdString();
+        // the margins go on under their own titles
+        const qsizetype firstMargin = names.indexOf(riepilogo::margins);
+        if (firstMargin >= 0) {
+            EXPECT_EQ(names.at(firstMargin - 1), riepilogo::marginTitles) << names.join(", ").toStdString();
+            EXPECT_EQ(names.count(riepilogo::marginTitles), 1);
+            if (marginsBegun) {
+                EXPECT_EQ(names.first(), riepilogo::marginTitles);
+            }
+            marginsBegun = true;
+        }
+    }
+    EXPECT_TRUE(marginsBegun);
+    EXPECT_EQ(paged.name, "Riepilogo corso");
 }
 
 } // namespace

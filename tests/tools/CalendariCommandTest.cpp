@@ -54,13 +54,15 @@ protected:
     qint64 rossi = 0, neri = 0;
 };
 
-TEST_F(CalendariCommandTest, WritesOneFilePerTrainerAndSaysWhichHourItSkipped)
+TEST_F(CalendariCommandTest, WritesTheTrainersFilesKeepsThoseUpToDateAndRefusesAForeignOne)
 {
     const CommandRun one = calendari({db, folder(), "--dal", "01/03/2027", "--al", "31/03/2027", "--formatore",
                                QString::number(rossi)});
     ASSERT_EQ(one.code, 0) << one.err.toStdString();
     const QString rossiFile = QDir(folder()).filePath(QString("Rossi_Anna_%1.ics").arg(rossi));
-    EXPECT_EQ(one.out, "Scritto: " + QDir::toNativeSeparators(rossiFile) + "\n");
+    EXPECT_EQ(one.out, "Scritto: " + QDir::toNativeSeparators(rossiFile)
+                           + "\nPeriodo aggiornato: dal 01/03/2027 al 31/03/2027 (le lezioni fuori dal periodo già "
+                             "nei file restano)\n");
     EXPECT_TRUE(one.err.contains("02/03/2027") && one.err.contains("2ª ORA") && one.err.contains("\"xx\""))
         << one.err.toStdString();
     QFile file(rossiFile);
@@ -69,11 +71,29 @@ TEST_F(CalendariCommandTest, WritesOneFilePerTrainerAndSaysWhichHourItSkipped)
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
     EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Rome:20270302T090000\r\n"));
 
-    const CommandRun all = calendari({db, folder()});
+    // Every trainer over the year: Rossi's file already holds that lesson
+    // and is left as it was; Neri has no lesson and gets no file.
+    const CommandRun all = calendari({db, folder(), "--dal", "01/01/2027", "--al", "31/12/2027"});
     ASSERT_EQ(all.code, 0) << all.err.toStdString();
-    EXPECT_EQ(all.out.count("Scritto: "), 2);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files),
-              (QStringList{QString("Neri_Anna_%1.ics").arg(neri), QString("Rossi_Anna_%1.ics").arg(rossi)}));
+    EXPECT_FALSE(all.out.contains("Scritto: ")) << all.out.toStdString();
+    EXPECT_TRUE(all.out.contains("Invariato: " + QDir::toNativeSeparators(rossiFile))) << all.out.toStdString();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QString("Rossi_Anna_%1.ics").arg(rossi)});
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_EQ(file.readAll(), text);
+
+    // A file of that name that this program did not write is never lost.
+    const QByteArray foreign = "BEGIN:VCALENDAR\r\nPRODID:-//Altro//IT\r\nEND:VCALENDAR\r\n";
+    QFile other(QDir(folder()).filePath(QString("Neri_Anna_%1.ics").arg(neri)));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(foreign);
+    other.close();
+    const CommandRun refused = calendari({db, folder(), "--dal", "01/01/2027", "--al", "31/12/2027"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QDir::toNativeSeparators(other.fileName()))
+                && refused.err.contains("non è un calendario scritto da Quadrivo"))
+        << refused.err.toStdString();
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), foreign);
 }
 
 TEST_F(CalendariCommandTest, BadInputGivesAnItalianMessageAndWritesNothing)

@@ -47,6 +47,9 @@ TEST_F(StampaTest, EachKindIsWrittenWithoutADisplay)
          {"Orariodelcorso:C1dellastruttura/aula:A1-AULAA1", "18:00/19:00", "Portareillibro"}, false},
         {"lessons of a teacher", {"docenti", dbPath, out("docenti.pdf"), "--formatore", QString::number(dati.rossi)},
          {"RossiAnna", "C1"}, false},
+        {"lessons of a tutor, in that role",
+         {"docenti", dbPath, out("tutor.pdf"), "--formatore", QString::number(dati.verdi)},
+         {"Orariodeltutor:VERDIANNA", "VerdiAnna(Tutor)", "08:00/09:00"}, false},
         {"course summary", {"riepilogo", dbPath, out("riepilogo.pdf"), "--corso", "C1"}, {"RIEPILOGO", "C1", "INF"},
          false},
     };
@@ -65,7 +68,7 @@ TEST_F(StampaTest, EachKindIsWrittenWithoutADisplay)
                                                                       << text.toStdString();
     }
     // nothing beside the prints: each temporary file was renamed
-    EXPECT_EQ(files(), (QStringList{"Orario.FDB", "a3.pdf", "a4.pdf", "docenti.pdf", "riepilogo.pdf"}));
+    EXPECT_EQ(files(), (QStringList{"Orario.FDB", "a3.pdf", "a4.pdf", "docenti.pdf", "riepilogo.pdf", "tutor.pdf"}));
 }
 
 TEST_F(StampaTest, BadInputIsRefusedInItalianAndWritesNothing)
@@ -75,7 +78,6 @@ TEST_F(StampaTest, BadInputIsRefusedInItalianAndWritesNothing)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(9000, 'z'));
     junk.close();
-    const QString tutor = QString::number(dati.verdi);
     const struct {
         QStringList args;
         int code;
@@ -102,7 +104,6 @@ TEST_F(StampaTest, BadInputIsRefusedInItalianAndWritesNothing)
         {{"docenti", dbPath, pdf, "--agenzia", "999999"}, 1, "Agenzia sconosciuta: 999999"},
         {{"orario", dbPath, pdf, "--dal", "01/06/2026", "--al", "30/06/2026"}, 1,
          "Nessun giorno da stampare con i filtri indicati."},
-        {{"docenti", dbPath, pdf, "--formatore", tutor}, 1, "Per tale stampa è possibile filtrare solo i Docenti!"},
         {{"riepilogo", dbPath, pdf, "--corso", "C3"}, 1, "Nessun dato stampabile per il Corso selezionato!"},
         {{"orario", dbPath, out("manca/stampa.pdf")}, 1, "Impossibile scrivere nella cartella"},
         {{"orario", out("non-un-db.fdb"), pdf}, 1, "Connessione al database fallita"},

@@ -137,6 +137,21 @@ TEST_F(ListPrintTest, PrintFollowsTheSearchedList)
     EXPECT_EQ(column(printed, "cognome"), (QStringList{"Rossi", "Rossini"}));
 }
 
+TEST_F(ListPrintTest, TheHeadingLeavesOutTheFieldsWithoutValue)
+{
+    // As a new organisation is saved: phone and site blank, e-mail null.
+    dm->query.run("UPDATE f01ente SET denom='Ente', sigla='', local='Torino', pr='TO', piva=NULL, indir='Via Po 3', "
+                  "tel='', email=NULL, sito='   '");
+    dm->query.run("INSERT INTO f02strutture (sigla_lab, descr_lab_a) VALUES ('A1', 'Aula magna')");
+    openRooms();
+    EXPECT_EQ(frm_tabelle->intestazione_ente, "Ente  -  Torino (TO)\rVia Po 3");
+    dm->query.run("UPDATE f01ente SET piva='01234567890', tel='011 1', sito='www.x.it'");
+    frm_tabelle->hide();
+    openRooms();
+    EXPECT_EQ(frm_tabelle->intestazione_ente,
+              "Ente  -  Torino (TO)  -  p.iva 01234567890\rVia Po 3 - Tel. 011 1 - Sito www.x.it");
+}
+
 TEST_F(ListPrintTest, RoomsListAndItsPdf)
 {
     dm->query.run("INSERT INTO f02strutture (sigla_lab, descr_lab_a, luogo_lab, tel_lab, email_lab) "

@@ -150,7 +150,7 @@ TEST_F(StampaGeneraleTest, StampaRefusesOrAsksThenPreviews)
         EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), c.notice.isEmpty() ? QStringList{} : QStringList{c.notice});
         EXPECT_EQ(previews, c.previews);
     }
-    EXPECT_EQ(printed.name, "Orario");
+    EXPECT_EQ(printed.name, "Riepilogo corso"); // the preview is titled by its report
     EXPECT_TRUE(printedTexts().contains(
         "RIEPILOGO: per il corso \"C1\" sono state effettuate 2 ore sul totale previsto di 100 ore"));
     EXPECT_TRUE(printedTexts().contains("Sede di Latina"));

@@ -13,6 +13,7 @@
 #include "ZipArchive.h"
 #include "Tfrm_orario.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -366,7 +367,7 @@ TEST_F(StampePageTest, LogosAreReadAtShowingChosenIntoTheLogoFolderAndSaved)
     EXPECT_EQ(w<QLineEdit>("edt_logo1")->text(), first);
 }
 
-TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
+TEST_F(StampePageTest, RoomUsageDocumentsStartFromACourseOrAPeriodAndValidDates)
 {
     QStringList opened;
     const DocumentOpener previous = setDocumentOpener([&opened](const QString &path, bool) {
@@ -384,7 +385,9 @@ TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
     };
     const QString none = "  /  /    ";
     const Case refusals[] = {
-        {"no course", false, nullptr, none, none, {}, {"La selezione del corso è obbligatoria!"}, false},
+        {"no course and no period", false, nullptr, none, none, {},
+         {"La selezione del corso è obbligatoria!\rPer tutti i corsi attivi indicare invece il periodo (DAL e AL)."},
+         false},
         {"a trainer too", true, &StampePageTest::rossi, none, none, {},
          {"Per tale stampa è possibile filtrare solo il corso e le date!"}, false},
         {"one date", true, nullptr, "01/03/2025", none, {}, {"Le date, se presenti, devono esserci entrambe"}, false},
@@ -436,6 +439,24 @@ TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
     EXPECT_TRUE(body.contains("A1 (Aula A1):   4"));
     EXPECT_FALSE(body.contains("A2 (Aula A2)"));
 
+    // No course but a period: every active course of the period.
+    w<QPushButton>("btn_pul_filtri")->click();
+    dialogs.clear();
+    opened.clear();
+    date("mke_data_dal", "01/03/2025");
+    date("mke_data_al", "31/03/2025");
+    dialogs.answer("S");
+    w<QPushButton>("btn_riep_strutture")->click();
+    ASSERT_EQ(opened.size(), 1);
+    entries.clear();
+    ASSERT_TRUE(docx::readZip(opened[0], entries, zipError)) << zipError.toStdString();
+    for (const docx::ZipEntry &entry : entries)
+        if (entry.name == "word/document.xml")
+            body = QString::fromUtf8(entry.data);
+    EXPECT_TRUE(body.contains("Tutti i corsi attivi"));
+    EXPECT_TRUE(body.contains("A1 (Aula A1):   4"));
+    EXPECT_TRUE(body.contains("A2 (Aula A2):   1"));
+
     // The desktop without a program for the document: said plainly.
     setDocumentOpener([](const QString &, bool) { return false; });
     dialogs.clear();
@@ -444,6 +465,126 @@ TEST_F(StampePageTest, RoomUsageDocumentsStartOnlyFromACourseAndValidDates)
     ASSERT_EQ(dialogs.textsOf(DialogKind::Notice).size(), 1);
     EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice)[0].startsWith("Impossibile aprire il documento"));
     setDocumentOpener(previous);
+}
+
+// The keyboard as a planner uses it: keys go to the widget that has the
+// focus, Tab moves it as the form decides.
+class StampeKeysTest : public StampePageTest {
+protected:
+    void SetUp() override
+    {
+        StampePageTest::SetUp();
+        frm_orario->activateWindow();
+        QApplication::setActiveWindow(frm_orario);
+        QApplication::processEvents();
+    }
+    QWidget *focus() const { return frm_orario->focusWidget(); }
+    // The focus widget's name, a nameless part of a field by the field's.
+    QString focusName() const
+    {
+        QWidget *f = focus();
+        if (!f)
+            return "(nessuno)";
+        return f->objectName().isEmpty() ? f->parentWidget()->objectName() : f->objectName();
+    }
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+    {
+        QWidget *target = focus();
+        ASSERT_TRUE(target);
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
+        QApplication::sendEvent(target, &release);
+    }
+    void typeKeys(const QString &digits)
+    {
+        for (const QChar c : digits)
+            key(c == '/' ? Qt::Key_Slash : Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+    }
+    QString sheet() const { return w<QTabWidget>("pgc_sta")->currentWidget()->objectName(); }
+};
+
+TEST_F(StampeKeysTest, TabGoesThroughTheFiltersInOrderAndNeverIntoThePickSheets)
+{
+    QStringList order;
+    QWidget *first = w<MaskedDateEdit>("mke_data_dal")->lineEdit();
+    for (QWidget *x = first; order.size() < 24; x = x->nextInFocusChain()) {
+        if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && x->isVisibleTo(frm_orario))
+            order << (x->objectName().isEmpty() ? x->parentWidget()->objectName() : x->objectName());
+        if (x->nextInFocusChain() == first)
+            break;
+    }
+    EXPECT_EQ(order, (QStringList{"mke_data_dal", "mke_data_al", "edt_cor_sta", "edt_doc_sta", "edt_str_sta",
+                                  "cmb_ordine_sta", "btn_pul_filtri", "rdb_doc_si", "rdb_doc_no", "rdb_ente",
+                                  "rdb_age", "btn_loghi", "rdb_week_si", "rdb_week_no", "memo_note", "SpeedButton4",
+                                  "SpeedButton5", "btn_stampa_a4", "btn_stampa_a3", "btn_stampa_docenti",
+                                  "AdvGlowButton2", "btn_riep_strutture", "btn_riep_strutture_det", "btn_calendari"}));
+    for (const char *list : {"SMDBGrid5", "SMDBGrid2", "SMDBGrid3"})
+        EXPECT_FALSE(w<QWidget>(list)->focusPolicy() & Qt::TabFocus) << list;
+}
+
+TEST_F(StampeKeysTest, DatesTypedAndFiltersPickedFromTheKeyboardAreKept)
+{
+    // Dates typed short, as planners do: read whole, not refused nor lost.
+    w<MaskedDateEdit>("mke_data_dal")->lineEdit()->setFocus(Qt::MouseFocusReason);
+    typeKeys("1/3/25");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "mke_data_al");
+    typeKeys("5/3/2025");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "edt_cor_sta");
+    EXPECT_EQ(sheet(), "p_cor_sta");
+    EXPECT_EQ(w<MaskedDateEdit>("mke_data_dal")->text(), "01/03/2025");
+    EXPECT_EQ(w<MaskedDateEdit>("mke_data_al")->text(), "05/03/2025");
+    EXPECT_EQ(w<MaskedDateEdit>("mke_data_al")->lineEdit()->text(), "05/03/2025") << "shown as read";
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList());
+
+    // The course's list opened from its field, a row picked with Enter:
+    // back in the field, Tab goes on to the trainer.
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusName(), "SMDBGrid5");
+    ASSERT_TRUE(dm->t_cor.locate("id", c1));
+    auto *courses = w<DatasetGrid>("SMDBGrid5");
+    courses->setCurrentIndex(courses->model()->index(dm->t_cor.currentRow(), 0));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "edt_cor_sta");
+    EXPECT_EQ(w<QLabel>("lbl_id_cor_sta")->text(), QString::number(c1));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "edt_doc_sta");
+    EXPECT_EQ(sheet(), "p_doc_sta");
+
+    // The trainers' list opened and left with Esc or Tab: nothing picked,
+    // Tab goes on as from the field.
+    key(Qt::Key_F4);
+    EXPECT_EQ(focusName(), "SMDBGrid2");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(focusName(), "edt_doc_sta");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down); // moving in the list picks nothing
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "edt_str_sta");
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "edt_doc_sta");
+    EXPECT_EQ(w<QLineEdit>("edt_doc_sta")->text(), QString());
+    EXPECT_EQ(w<QLabel>("lbl_id_doc_sta")->text(), QString());
+
+    // Delete empties the filter of its field.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "edt_cor_sta");
+    key(Qt::Key_Delete);
+    EXPECT_EQ(w<QLineEdit>("edt_cor_sta")->text(), QString());
+    EXPECT_EQ(w<QLabel>("lbl_id_cor_sta")->text(), QString());
+
+    // The period typed is the one applied.
+    w<QPushButton>("btn_avvia_filtri")->click();
+    EXPECT_EQ(listed(), (QStringList{"2025-03-03 C1", "2025-03-04 C2", "2025-03-05 C1"}));
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList());
+
+    // In the note, Tab moves on instead of typing a tab.
+    w<QPlainTextEdit>("memo_note")->setFocus(Qt::MouseFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "SpeedButton4");
+    EXPECT_EQ(w<QPlainTextEdit>("memo_note")->toPlainText(), QString());
 }
 
 TEST_F(StampePageTest, VaiAlleStampeFromTheTimetablePageEmptiesAndAppliesTheFilters)
@@ -494,8 +635,11 @@ TEST_F(StampePageTest, CalendariFormatoriWritesTheTrainersFilesOfThePeriodInTheC
     dialogs.clear();
     dialogs.answer(folder);
     w<QPushButton>("btn_calendari")->click();
+    const QString period = "\rPeriodo aggiornato: dal 01/05/2025 al 31/05/2025; le lezioni fuori dal periodo già nei "
+                           "file restano.";
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)});
+              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)
+                          + period});
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(rossiFile).fileName()});
     EXPECT_EQ(events(rossiFile), 1);
 
@@ -503,9 +647,12 @@ TEST_F(StampePageTest, CalendariFormatoriWritesTheTrainersFilesOfThePeriodInTheC
     dialogs.clear();
     dialogs.answer(folder);
     w<QPushButton>("btn_calendari")->click();
+    // Rossi's file already holds his lesson: left as it was.
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-              QStringList{"Calendari formatori scritti: 2 file nella cartella\r" + QDir::toNativeSeparators(folder)});
+              QStringList{"Calendari formatori scritti: 1 file nella cartella\r" + QDir::toNativeSeparators(folder)
+                          + "\rGià aggiornati, lasciati come erano: 1 file" + period});
     EXPECT_EQ(events(QDir(folder).filePath(QString("Verdi_Anna_%1.ics").arg(verdi))), 1); // the tutor's lesson
+    EXPECT_EQ(events(rossiFile), 1);
 }
 
 class StampePrintTest : public StampePageTest {
@@ -615,23 +762,35 @@ TEST_F(StampePrintTest, RefusedDatesOrNoDayPrintNothing)
     }
 }
 
-TEST_F(StampePrintTest, TheLessonListOfTeachersOnly)
+TEST_F(StampePrintTest, TheLessonListOfATeacherOrOfATutorInTheirRole)
 {
-    // A tutor cannot be the subject of the list.
-    pick("SMDBGrid2", dm->t_doc, verdi);
-    w<QPushButton>("btn_stampa_docenti")->click();
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Per tale stampa è possibile filtrare solo i Docenti!"});
-    EXPECT_TRUE(shown.empty());
-
-    dialogs.clear();
-    w<QPushButton>("btn_pul_filtri")->click();
-    pick("SMDBGrid2", dm->t_doc, rossi);
-    dialogs.answer("S");
-    w<QPushButton>("btn_stampa_docenti")->click();
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
-    ASSERT_EQ(shown.size(), 1u);
-    // slot 1 of 03/03 has Rossi but no distribution: only slot 12 of 07/03
-    EXPECT_EQ(detailRows(shown[0]), 1);
+    // Verdi tutors slot 12 of 07/03, which Rossi teaches.
+    dm->query.run("UPDATE f20orario SET h12_id_tut=? WHERE data=?", {verdi, QDate(2025, 3, 7)});
+    dm->query.close();
+    const struct {
+        const char *name;
+        qint64 StampePageTest::*trainer;
+        QString line, filter;
+    } cases[] = {
+        // slot 1 of 03/03 has Rossi but no distribution: only slot 12 of 07/03
+        {"the teacher", &StampePageTest::rossi, "Rossi Anna", "Orario del docente: ROSSI ANNA"},
+        {"the tutor", &StampePageTest::verdi, "Verdi Anna (Tutor)", "Orario del tutor: VERDI ANNA"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        shown.clear();
+        w<QPushButton>("btn_pul_filtri")->click();
+        pick("SMDBGrid2", dm->t_doc, this->*c.trainer);
+        dialogs.answer("S");
+        w<QPushButton>("btn_stampa_docenti")->click();
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList());
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Question), QStringList{"Effettuare la stampa?"});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(detailRows(shown[0]), 1);
+        EXPECT_TRUE(shown[0].pages[0].hasText(c.line)) << shown[0].pages[0].texts().join("|").toStdString();
+        EXPECT_TRUE(shown[0].pages[0].hasText(c.filter)) << shown[0].pages[0].texts().join("|").toStdString();
+    }
     dm->query.run("select count(*) as n from f11ora_doc");
     EXPECT_EQ(dm->query.field("n").toLongLong(), 0) << "nothing written";
 }

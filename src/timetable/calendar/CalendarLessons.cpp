@@ -83,6 +83,22 @@ CalendarSources readCalendarSources(Tdm &module, const QDate &dal, const QDate &
     };
 }
 
+QDate activeCoursesEnd(Tdm &module)
+{
+    const fb::Rows ends = readList(
+        module, QStringLiteral("t_calendari"),
+        QStringLiteral("SELECT MAX(data_al) AS fine FROM f12corsi WHERE attivo='S' "
+                       "UNION ALL SELECT MAX(f20orario.data) FROM f20orario "
+                       "INNER JOIN f12corsi ON f20orario.id_cor=f12corsi.id WHERE f12corsi.attivo='S'"));
+    QDate end;
+    for (int row = 0; row < ends.rowCount(); ++row) {
+        const QDate date = ends.value(row, 0).toDate();
+        if (date.isValid() && (!end.isValid() || date > end))
+            end = date;
+    }
+    return end;
+}
+
 LessonHours lessonHours(const CalendarSources &sources, Id onlyTrainer)
 {
     const ById corsi(sources.corsi), materie(sources.materie), ripartizioni(sources.ripartizioni),

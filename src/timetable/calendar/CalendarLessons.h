@@ -31,6 +31,10 @@ struct CalendarSources {
 // lookups; throws fb::Error.
 CalendarSources readCalendarSources(Tdm &module, const QDate &dal, const QDate &al);
 
+// The last day of the active courses: the latest of their end dates and
+// of their saved days; invalid when there is none. Throws fb::Error.
+QDate activeCoursesEnd(Tdm &module);
+
 struct LessonHour {
     qint64 trainerId = 0;
     PersonRole role = PersonRole::Teacher;

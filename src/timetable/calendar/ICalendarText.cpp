@@ -1,6 +1,8 @@
 #include "ICalendarText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <tuple>
 
 namespace timetable {
 
@@ -76,13 +78,14 @@ QByteArray foldLine(const QString &line)
     return out + bytes.mid(from) + "\r\n";
 }
 
-QByteArray calendarText(const QString &calendarName, const std::vector<CalendarEvent> &events, const QDateTime &stamp)
+QByteArray calendarText(const QString &calendarName, const std::vector<CalendarEvent> &events, const QDateTime &stamp,
+                        const std::vector<StoredEvent> &kept)
 {
     const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QStringList lines{
         QStringLiteral("BEGIN:VCALENDAR"),
         QStringLiteral("VERSION:2.0"),
-        QStringLiteral("PRODID:-//Quadrivo//Orario//IT"),
+        QStringLiteral("PRODID:") + kCalendarProductId,
         QStringLiteral("CALSCALE:GREGORIAN"),
         QStringLiteral("METHOD:PUBLISH"),
         QStringLiteral("X-WR-CALNAME:") + escapeText(calendarName),
@@ -90,15 +93,32 @@ QByteArray calendarText(const QString &calendarName, const std::vector<CalendarE
     };
     for (const char *zoneLine : kRomeZone)
         lines << QLatin1String(zoneLine);
-    for (const CalendarEvent &event : events) {
-        lines << QStringLiteral("BEGIN:VEVENT") << QStringLiteral("UID:") + event.uid
-              << QStringLiteral("DTSTAMP:") + dtstamp << QStringLiteral("DTSTART") + romeTime(event.date, event.start)
-              << QStringLiteral("DTEND") + romeTime(event.date, event.end)
-              << QStringLiteral("SUMMARY:") + escapeText(event.summary);
+    auto newEvent = [&dtstamp](const CalendarEvent &event) {
+        QStringList eventLines{QStringLiteral("BEGIN:VEVENT"),
+                               QStringLiteral("UID:") + event.uid,
+                               QStringLiteral("DTSTAMP:") + dtstamp,
+                               QStringLiteral("DTSTART") + romeTime(event.date, event.start),
+                               QStringLiteral("DTEND") + romeTime(event.date, event.end),
+                               QStringLiteral("SUMMARY:") + escapeText(event.summary)};
         if (!event.location.isEmpty())
-            lines << QStringLiteral("LOCATION:") + escapeText(event.location);
-        lines << QStringLiteral("DESCRIPTION:") + escapeText(event.description) << QStringLiteral("END:VEVENT");
+            eventLines << QStringLiteral("LOCATION:") + escapeText(event.location);
+        eventLines << QStringLiteral("DESCRIPTION:") + escapeText(event.description) << QStringLiteral("END:VEVENT");
+        return eventLines;
+    };
+    // Both lists by start, merged; a kept event comes before a new one of
+    // the same start.
+    std::vector<StoredEvent> keptByStart = kept;
+    std::stable_sort(keptByStart.begin(), keptByStart.end(), [](const StoredEvent &a, const StoredEvent &b) {
+        return std::tie(a.date, a.start) < std::tie(b.date, b.start);
+    });
+    auto next = events.begin();
+    for (const StoredEvent &old : keptByStart) {
+        for (; next != events.end() && std::tie(next->date, next->start) < std::tie(old.date, old.start); ++next)
+            lines << newEvent(*next);
+        lines << old.lines;
     }
+    for (; next != events.end(); ++next)
+        lines << newEvent(*next);
     lines << QStringLiteral("END:VCALENDAR");
     QByteArray out;
     for (const QString &line : lines)

@@ -4,6 +4,7 @@
 // described by a VTIMEZONE of its own.
 
 #include "CalendarEvents.h"
+#include "CalendarFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace timetable {
+
+// The PRODID of every calendar this program writes, by which it knows its
+// own files again.
+inline const QString kCalendarProductId = QStringLiteral("-//Quadrivo//Orario//IT");
 
 // A TEXT value: '\', ';' and ',' behind a backslash, a line break as "\n".
 QString escapeText(const QString &text);
@@ -20,8 +25,10 @@ QString escapeText(const QString &text);
 // ends with CRLF.
 QByteArray foldLine(const QString &line);
 
-// The whole file. stamp: the moment of the export (its DTSTAMP, in UTC).
+// The whole file. stamp: the moment of the export (the DTSTAMP of the new
+// events, in UTC). The kept events of an earlier file go in as they were,
+// all the events by their start.
 QByteArray calendarText(const QString &calendarName, const std::vector<CalendarEvent> &events,
-                        const QDateTime &stamp);
+                        const QDateTime &stamp, const std::vector<StoredEvent> &kept = {});
 
 } // namespace timetable

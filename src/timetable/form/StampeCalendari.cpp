@@ -1,5 +1,6 @@
 // The page "Stampe": the trainers' calendar files, for the period of the
-// filters and for every trainer or the one the filter names.
+// filters (none: from today to the end of the active courses) and for
+// every trainer or the one the filter names.
 
 #include "StampePage.h"
 
@@ -25,6 +26,10 @@ QString outcomeMessage(const timetable::CalendarOutcome &outcome, const QString 
     QString text = QStringLiteral("Calendari formatori scritti: %1 file nella cartella\r%2")
                        .arg(outcome.files.size())
                        .arg(QDir::toNativeSeparators(folder));
+    if (!outcome.unchanged.isEmpty())
+        text += QStringLiteral("\rGià aggiornati, lasciati come erano: %1 file").arg(outcome.unchanged.size());
+    text += QStringLiteral("\rPeriodo aggiornato: %1; le lezioni fuori dal periodo già nei file restano.")
+                .arg(timetable::calendarPeriodText(outcome.dal, outcome.al));
     if (!outcome.skipped.isEmpty()) {
         text += QStringLiteral("\r\rLezioni non esportate perché l'orario dell'ora non è leggibile: %1\r")
                     .arg(outcome.skipped.size());

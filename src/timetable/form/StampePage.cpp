@@ -76,6 +76,7 @@ StampePage::StampePage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
+    impostaTastiera();
 }
 
 QWidget *StampePage::buildOptions()

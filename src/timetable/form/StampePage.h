@@ -92,6 +92,8 @@ private:
     QWidget *buildOptions();
     QWidget *buildPrintButtons();
     QTabWidget *buildSheets();
+    // Tab through the filters in order; each filter's list opened from its field.
+    void impostaTastiera();
     void showSheet(QWidget *sheet);
     // The filters as chosen; with the options, headings and logos too.
     timetable::SceltaStampa sceltaFiltri() const;

@@ -1,9 +1,11 @@
 // The page "Stampe": the two Word documents of the hours each room is
-// used by the selected days of one course.
+// used by the selected days of one course, or of every active course in
+// the period of the dates.
 
 #include "StampePage.h"
 
 #include "BusyIndicator.h"
+#include "DateText.h"
 #include "MaskedDateEdit.h"
 #include "OpenDocument.h"
 #include "RoomUsage.h"
@@ -26,8 +28,10 @@ void StampePage::btn_riep_strutture_detClick()
 
 void StampePage::riepilogoStrutture(timetable::RoomUsageKind kind)
 {
-    if (edt_cor_sta->text().isEmpty()) {
-        dm->messaggio(QStringLiteral("La selezione del corso è obbligatoria!"));
+    const bool tuttiICorsi = edt_cor_sta->text().isEmpty();
+    if (tuttiICorsi && (isEmptyDate(mke_data_dal->text()) || isEmptyDate(mke_data_al->text()))) {
+        dm->messaggio(QStringLiteral("La selezione del corso è obbligatoria!\r"
+                                     "Per tutti i corsi attivi indicare invece il periodo (DAL e AL)."));
         return;
     }
     if (!edt_doc_sta->text().isEmpty() || !edt_str_sta->text().isEmpty()) {
@@ -44,8 +48,9 @@ void StampePage::riepilogoStrutture(timetable::RoomUsageKind kind)
     try {
         BusyIndicator busy;
         const QString riepilogo = timetable::roomUsageSummary(*dm, kind, dm->t_ora.rows());
-        document = timetable::makeRoomUsageDocument(riepilogo, edt_cor_sta->text(), date,
-                                                    timetable::readOrganisation(*dm));
+        document = timetable::makeRoomUsageDocument(riepilogo,
+                                                    tuttiICorsi ? timetable::kTuttiICorsi : edt_cor_sta->text(),
+                                                    date, timetable::readOrganisation(*dm));
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;

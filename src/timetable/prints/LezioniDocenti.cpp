@@ -59,19 +59,35 @@ QString slotColumn(int slot, const char *what)
     return QStringLiteral("h%1_%2").arg(slot).arg(QLatin1String(what));
 }
 
-// The slot columns of the days, read once.
+// The slot columns of the days, read once; person: the column of the role
+// listed.
 struct SlotColumns {
-    int ora, rud, doc, mod, str;
+    int ora, rud, person, mod, str;
 };
 
-std::array<SlotColumns, kSlotCount> slotColumns(const fb::Rows &days)
+std::array<SlotColumns, kSlotCount> slotColumns(const fb::Rows &days, PersonRole role)
 {
+    const QByteArray person = roleSuffix(role).toLatin1();
     std::array<SlotColumns, kSlotCount> out{};
     for (int slot = 1; slot <= kSlotCount; ++slot)
         out[size_t(slot - 1)] = {days.columnIndex(slotColumn(slot, "ora")), days.columnIndex(slotColumn(slot, "id_rud")),
-                                 days.columnIndex(slotColumn(slot, "id_doc")), days.columnIndex(slotColumn(slot, "id_mod")),
+                                 days.columnIndex(slotColumn(slot, person.constData())),
+                                 days.columnIndex(slotColumn(slot, "id_mod")),
                                  days.columnIndex(slotColumn(slot, "id_str"))};
     return out;
+}
+
+// " (Tutor)", " (Co-docente)"; nothing for the teacher.
+QString roleBesideName(PersonRole role)
+{
+    switch (role) {
+    case PersonRole::Tutor:
+        return QStringLiteral(" (Tutor)");
+    case PersonRole::CoTeacher:
+        return QStringLiteral(" (Co-docente)");
+    default:
+        return {};
+    }
 }
 
 QVariant at(const fb::Rows &days, int row, int column)
@@ -114,12 +130,14 @@ LezioniLookups readLezioniLookups(Tdm &module)
     };
 }
 
-std::shared_ptr<reports::RowTable> righeLezioni(const fb::Rows &days, const LezioniLookups &lookups, Id onlyTrainer,
-                                                const Avanzamento &avanzamento)
+std::shared_ptr<reports::RowTable> righeLezioni(const fb::Rows &days, const LezioniLookups &lookups,
+                                                const LezioniDi &chi, const Avanzamento &avanzamento)
 {
     const ById corsi(lookups.corsi), docenti(lookups.docenti), moduli(lookups.moduli), unita(lookups.unita),
         ripartizioni(lookups.ripartizioni), strutture(lookups.strutture);
-    const auto columnsOfSlots = slotColumns(days);
+    // Everyone's list is the teachers'; a person's, in their role.
+    const PersonRole role = chi.persona && chi.ruolo != PersonRole::None ? chi.ruolo : PersonRole::Teacher;
+    const auto columnsOfSlots = slotColumns(days, role);
     const int idCor = days.columnIndex(QStringLiteral("id_cor"));
     const int idOra = days.columnIndex(QStringLiteral("id"));
     const int data = days.columnIndex(QStringLiteral("data"));
@@ -134,9 +152,9 @@ std::shared_ptr<reports::RowTable> righeLezioni(const fb::Rows &days, const Lezi
             const Id rudId = idOf(at(days, day, slot.rud));
             if (!rudId)
                 continue;
-            const Id docId = idOf(at(days, day, slot.doc));
+            const Id docId = idOf(at(days, day, slot.person));
             const int trainer = docenti.find(docId);
-            if (trainer < 0 || (onlyTrainer && docId != onlyTrainer))
+            if (trainer < 0 || (chi.persona && docId != chi.persona))
                 continue;
             const Id modId = idOf(at(days, day, slot.mod));
             const int module = moduli.find(modId);
@@ -153,7 +171,7 @@ std::shared_ptr<reports::RowTable> righeLezioni(const fb::Rows &days, const Lezi
                 at(days, day, slot.ora).toString(),
                 bindId(docId),
                 docenti.text(trainer, QStringLiteral("Cognome")) + QLatin1Char(' ')
-                    + docenti.text(trainer, QStringLiteral("Nome")),
+                    + docenti.text(trainer, QStringLiteral("Nome")) + roleBesideName(role),
                 bindId(modId),
                 moduli.text(module, QStringLiteral("sigla")),
                 moduli.text(module, QStringLiteral("materia")),
@@ -179,7 +197,7 @@ std::shared_ptr<reports::RowTable> righeLezioni(const fb::Rows &days, const Lezi
 }
 
 QString filtriLezioni(const QString &dal, const QString &al, const QString &corso, const QString &docente,
-                      const QString &struttura)
+                      const QString &struttura, PersonRole ruolo)
 {
     QString line;
     if (!isEmptyDate(dal))
@@ -187,7 +205,10 @@ QString filtriLezioni(const QString &dal, const QString &al, const QString &cors
     if (!corso.isEmpty())
         line += QStringLiteral(" del corso: ") + corso.toUpper() + QLatin1Char('\n');
     if (!docente.isEmpty())
-        line += QStringLiteral(" del docente: ") + docente.toUpper();
+        line += (ruolo == PersonRole::Tutor       ? QStringLiteral(" del tutor: ")
+                 : ruolo == PersonRole::CoTeacher ? QStringLiteral(" del co-docente: ")
+                                                  : QStringLiteral(" del docente: "))
+                + docente.toUpper();
     if (!struttura.isEmpty())
         line += QStringLiteral(" della struttura/aula: ") + struttura.toUpper();
     return line.isEmpty() ? QString() : QStringLiteral("Orario") + line;
@@ -317,7 +338,7 @@ Band pageFooter(qreal w, const TimetablePrintSettings &s)
     band.add(Item::makeLine(QStringLiteral("riga_sopra"), QPointF(0, 0), QPointF(w, 0)));
     const qreal captionWidth = 16;
     band.add(Item::makeText(QStringLiteral("didascalia_note"), QRectF(0, 1, captionWidth, kLineHeight + 1),
-                            QStringLiteral("NOTE:"))
+                            kNoteCaption)
                  .bold()
                  .size(kFontSize + 1)
                  .align(Qt::AlignLeft | Qt::AlignTop));

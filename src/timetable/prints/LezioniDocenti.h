@@ -2,7 +2,9 @@
 // The trainers' lesson list: one line per lesson hour (a slot with a
 // distribution) of the selected days, with course, date, time, trainer,
 // subject, unit, objective and room, sorted by trainer, date and time, a
-// new page for each trainer.
+// new page for each trainer. Everyone's list is the teachers'; one
+// person's may be a tutor's or a co-teacher's too, in that role, which the
+// list then says beside the name and in the filter line.
 //
 // The lines are built in memory from the rows already read (no scratch
 // table shared by the whole database), so two workstations printing at
@@ -12,6 +14,7 @@
 #include "Rows.h"
 #include "TimetableDay.h"
 #include "TimetablePrintSettings.h"
+#include "TimetableSelection.h"
 
 #include <functional>
 #include <memory>
@@ -45,17 +48,27 @@ LezioniLookups readLezioniLookups(Tdm &module);
 // false stops the work.
 using Avanzamento = std::function<bool(int fatti, int totale)>;
 
+// Whose lessons: every teacher's (no person), or one person's in a role.
+struct LezioniDi {
+    LezioniDi(Id persona = {}, PersonRole ruolo = PersonRole::Teacher) : persona(persona), ruolo(ruolo) {}
+    Id persona;
+    PersonRole ruolo;
+};
+
 // The lines of the days (rows with the columns of the timetable list). A
-// slot counts when it holds a distribution and a known trainer; with
-// onlyTrainer, only that trainer's slots. Null when stopped.
+// slot counts when it holds a distribution and a known person in the role
+// (the teacher when no person is named); with a person, only the slots
+// where they have that role, their name followed by the role when it is
+// not the teacher's ("Neri Paola (Tutor)"). Null when stopped.
 std::shared_ptr<reports::RowTable> righeLezioni(const fb::Rows &days, const LezioniLookups &lookups,
-                                                Id onlyTrainer = {}, const Avanzamento &avanzamento = {});
+                                                const LezioniDi &chi = {}, const Avanzamento &avanzamento = {});
 
 // The filter line of the list: "Orario dal … al … del corso: COURSE\n del
-// docente: NAME della struttura/aula: ROOM" (the fields' texts), or empty
-// when no filter is set.
+// docente: NAME della struttura/aula: ROOM" (the fields' texts; "del
+// tutor:", "del co-docente:" for a person in that role), or empty when no
+// filter is set.
 QString filtriLezioni(const QString &dal, const QString &al, const QString &corso, const QString &docente,
-                      const QString &struttura);
+                      const QString &struttura, PersonRole ruolo = PersonRole::Teacher);
 
 // The report of the lines (A4 landscape, "Orario docenti"): headings and
 // logos of the settings, the filter line settings.filterLine, the note.

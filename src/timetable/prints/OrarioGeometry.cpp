@@ -7,7 +7,6 @@ OrarioGeometry OrarioGeometry::of(PrintFormat format)
     OrarioGeometry g;
     if (format == PrintFormat::A4) {
         g.format = reports::PageFormat::a4Landscape();
-        g.footerCaption = QStringLiteral("Note:");
         g.headingItem = QStringLiteral("q_ente");
         g.secondaryItem = QStringLiteral("q_ente_memo");
         g.logo1Item = QStringLiteral("q_logo");
@@ -18,12 +17,13 @@ OrarioGeometry OrarioGeometry::of(PrintFormat format)
     g.slotCount = 12;
     g.fontSize = 11;
     g.lineHeight = 4.9;
+    g.firstLineTop = 1;
+    g.detailPadding = 2.2;
     g.dayColumn = 27;
     g.captionColumn = 20;
     g.titleHeight = 7;
     g.pageNumberWidth = 32;
     g.footerHeight = 18;
-    g.footerCaption = QStringLiteral("NOTE:");
     g.headingItem = QStringLiteral("q_ente_a3");
     g.secondaryItem = QStringLiteral("q_entea3_memo");
     g.logo1Item = QStringLiteral("q_logo_a3");

@@ -1,7 +1,8 @@
 #pragma once
 // Where things sit on the two timetable sheets: A4 landscape with the first
 // ten slots in 8 points, A3 landscape with all twelve in 11 points. Lengths
-// in millimetres from the left margin.
+// in millimetres from the left margin. Either sheet holds the six working
+// days of a week under its headings and the filter line.
 
 #include "PageFormat.h"
 #include "TimetablePrintSettings.h"
@@ -14,14 +15,15 @@ struct OrarioGeometry {
     reports::PageFormat format;
     int slotCount = 10;
     qreal fontSize = 8;      // first column, captions, slot texts
-    qreal lineHeight = 3.6;  // one line of a slot
+    qreal lineHeight = 3.15; // one line of a slot
+    qreal firstLineTop = 0.6; // a day: above its first line
+    qreal detailPadding = 1.2; // a day: above its first line and below its last
     qreal dayColumn = 20;    // weekday, date, course
     qreal captionColumn = 15; // "Materia" … "Co-Doc."
     qreal titleHeight = 6;   // the row of column titles, the filter line
     qreal logoWidth = 37, logoHeight = 22;
     qreal pageNumberWidth = 26;
-    qreal footerHeight = 14;
-    QString footerCaption;   // "Note:" / "NOTE:"
+    qreal footerHeight = 13;
     // Item names that differ between the two sheets.
     QString headingItem, secondaryItem, logo1Item, logo2Item;
 
@@ -32,8 +34,8 @@ struct OrarioGeometry {
     qreal slotWidth() const { return (width() - slotsLeft()) / slotCount; }
     qreal slotLeft(int slot) const { return slotsLeft() + (slot - 1) * slotWidth(); } // slot from 1
     // A day: the time and the six texts of a slot, one line each.
-    qreal detailHeight() const { return 7 * lineHeight + 2.2; }
-    qreal lineTop(int line) const { return 1 + line * lineHeight; } // line from 0
+    qreal detailHeight() const { return 7 * lineHeight + detailPadding; }
+    qreal lineTop(int line) const { return firstLineTop + line * lineHeight; } // line from 0
 };
 
 } // namespace timetable

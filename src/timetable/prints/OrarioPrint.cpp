@@ -254,7 +254,7 @@ Band pageFooter(const OrarioGeometry &g, const Settings &s)
     band.add(Item::makeLine(QStringLiteral("riga_sopra"), QPointF(0, 0), QPointF(w, 0)));
     const qreal captionWidth = g.fontSize * 2;
     band.add(Item::makeText(QStringLiteral("didascalia_note"), QRectF(0, 1, captionWidth, g.lineHeight + 1),
-                            g.footerCaption)
+                            kNoteCaption)
                  .bold()
                  .size(g.fontSize + 1)
                  .align(Qt::AlignLeft | Qt::AlignTop));

@@ -68,7 +68,7 @@ std::array<Column, 7> distributionColumns(qreal w)
 Band pageHeader(qreal w, const RiepilogoSettings &s)
 {
     const qreal boxHeight = 22;
-    Band band(riepilogo::pageHeader, boxHeight + 2 + kRow);
+    Band band(riepilogo::pageHeader, boxHeight + 2);
     band.add(Item::makeBox(QStringLiteral("cornice"), QRectF(0, 0, w, boxHeight)).framed());
     const bool secondary = !s.secondaryHeading.trimmed().isEmpty();
     const qreal headingWidth = secondary ? w / 2 : w;
@@ -84,10 +84,16 @@ Band pageHeader(qreal w, const RiepilogoSettings &s)
                     .align(Qt::AlignCenter);
     memo.visible = secondary;
     band.add(memo);
-    const qreal top = boxHeight + 2;
-    band.add(Item::makeBox(QStringLiteral("sfondo_titoli"), QRectF(0, top, w, kRow), s.moduli).framed());
+    return band;
+}
+
+// The framed row of the module columns' titles, in the module colour.
+Band moduleTitles(qreal w, const RiepilogoSettings &s)
+{
+    Band band(riepilogo::moduleTitles, kRow);
+    band.add(Item::makeBox(QStringLiteral("sfondo_titoli"), QRectF(0, 0, w, kRow), s.moduli).framed());
     for (const Column &c : moduleColumns(w))
-        band.add(Item::makeText(QStringLiteral("titolo_") + c.field, QRectF(c.left + 1, top, c.width - 2, kRow),
+        band.add(Item::makeText(QStringLiteral("titolo_") + c.field, QRectF(c.left + 1, 0, c.width - 2, kRow),
                                 c.title)
                      .bold());
     return band;
@@ -244,15 +250,13 @@ std::shared_ptr<const reports::DataSource> marginRows(const rules::CourseMargins
     return rows;
 }
 
-// The margins print once, under the last module.
+// The margins print once, after the last module.
 reports::SubDetail marginSection(qreal w, const rules::CourseMargins &margins)
 {
     reports::SubDetail section;
     section.name = riepilogo::margins;
-    section.rows = [rows = marginRows(margins)](const reports::RowRef &module) -> std::shared_ptr<const reports::DataSource> {
-        return module.index() == module.source()->rowCount() - 1 ? rows : nullptr;
-    };
-    section.header = marginTitles(w);
+    section.rows = [rows = marginRows(margins)](const reports::RowRef &) { return rows; };
+    section.body.heading = marginTitles(w);
     section.body.detail = marginBand(w);
     return section;
 }
@@ -317,17 +321,18 @@ reports::RowsOf childrenOf(const std::map<qint64, fb::Rows> &rows)
 reports::Report stampaRiepilogo(const RiepilogoCorso &corso, const RiepilogoSettings &settings)
 {
     reports::Report report;
-    report.name = QStringLiteral("Orario");
+    report.name = QStringLiteral("Riepilogo corso");
     report.format = reports::PageFormat::a4Landscape();
     const qreal w = report.format.contentWidth();
     report.data = std::make_shared<OrarioRows>(corso.moduli);
     report.pageHeader = pageHeader(w, settings);
+    report.body.heading = moduleTitles(w, settings);
     report.body.detail = moduleBand(w, settings);
 
     reports::SubDetail distributions;
     distributions.name = riepilogo::distributions;
     distributions.rows = childrenOf(corso.ripartizioni);
-    distributions.header = distributionTitles(w, settings);
+    distributions.body.heading = distributionTitles(w, settings);
     distributions.body.detail = distributionBand(w, settings);
 
     reports::SubDetail units;
@@ -337,7 +342,7 @@ reports::Report stampaRiepilogo(const RiepilogoCorso &corso, const RiepilogoSett
     units.body.subDetails.push_back(std::move(distributions));
 
     report.body.subDetails.push_back(std::move(units));
-    report.body.subDetails.push_back(marginSection(w, corso.margini));
+    report.trailers.push_back(marginSection(w, corso.margini));
     report.summary = summaryBand(w, testoTotaleCorso(corso));
     report.pageFooter = pageFooter(w, settings, testoAnnualita(corso));
     return report;

@@ -7,7 +7,9 @@
 // (module, unit, trainer, period, residual hours, usable slots, margin);
 // closed by the lesson hours placed against the course's planned hours.
 // The page footer carries the legend of the colours and the course's
-// period ("Annualità:").
+// period ("Annualità:"). Each part has its own column titles, repeated at
+// the top of each page it goes on to: the modules' (also over their units
+// and distributions), the distributions' under a unit, the margins'.
 
 #include "Report.h"
 #include "RiepilogoRows.h"
@@ -18,6 +20,7 @@ namespace timetable {
 
 namespace riepilogo {
 inline const QString pageHeader = QStringLiteral("intestazione");
+inline const QString moduleTitles = QStringLiteral("titoli_moduli");
 inline const QString module = QStringLiteral("modulo");
 inline const QString units = QStringLiteral("sub_uni");
 inline const QString distributionTitles = QStringLiteral("testata_rud");

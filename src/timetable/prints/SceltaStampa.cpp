@@ -132,9 +132,10 @@ reports::Report stampaOrario(const fb::Rows &days, const SceltaStampa &scelta, P
 
 QString rifiutoLezioni(const SceltaStampa &scelta)
 {
-    // Tutors and co-teachers have no lessons of their own to list.
-    if (!scelta.formatore.testo.isEmpty() && scelta.formatore.sigla != QLatin1String("Docente"))
-        return QStringLiteral("Per tale stampa è possibile filtrare solo i Docenti!");
+    // A tutor's or co-teacher's lessons are listed in their role; a figure
+    // that is none of the three has no role to list.
+    if (!scelta.formatore.testo.isEmpty() && roleOfFigure(scelta.formatore.sigla) == PersonRole::None)
+        return QStringLiteral("Per tale stampa è possibile filtrare solo i Docenti, i Tutor e i Co-Docenti!");
     return {};
 }
 
@@ -142,10 +143,11 @@ std::optional<reports::Report> stampaLezioni(Tdm &module, const fb::Rows &days, 
                                              const Avanzamento &avanzamento)
 {
     TimetablePrintSettings settings = impostazioniStampa(scelta);
-    settings.filterLine =
-        filtriLezioni(scelta.dal, scelta.al, scelta.corso.testo, scelta.formatore.testo, scelta.struttura.testo);
+    const PersonRole ruolo = roleOfFigure(scelta.formatore.sigla);
+    settings.filterLine = filtriLezioni(scelta.dal, scelta.al, scelta.corso.testo, scelta.formatore.testo,
+                                        scelta.struttura.testo, ruolo);
     const std::shared_ptr<reports::RowTable> lines =
-        righeLezioni(days, readLezioniLookups(module), scelta.formatore.id, avanzamento);
+        righeLezioni(days, readLezioniLookups(module), {scelta.formatore.id, ruolo}, avanzamento);
     if (!lines)
         return std::nullopt;
     return stampaLezioniDocenti(lines, settings);

@@ -79,10 +79,11 @@ TimetablePrintSettings impostazioniStampa(const SceltaStampa &scelta);
 // The timetable of the days on the sheet chosen.
 reports::Report stampaOrario(const fb::Rows &days, const SceltaStampa &scelta, PrintFormat format);
 
-// Why the trainers' lesson list cannot take the chosen trainer (only a
-// "Docente" has lessons of their own); empty when it can.
+// Why the trainers' lesson list cannot take the chosen trainer (a figure
+// that is neither "Docente", "Tutor" nor "Co-Docente"); empty when it can.
 QString rifiutoLezioni(const SceltaStampa &scelta);
-// The trainers' lesson list of the days; nullopt when stopped.
+// The trainers' lesson list of the days (the chosen trainer's in the role
+// of their figure); nullopt when stopped.
 std::optional<reports::Report> stampaLezioni(Tdm &module, const fb::Rows &days, const SceltaStampa &scelta,
                                              const Avanzamento &avanzamento = {});
 
