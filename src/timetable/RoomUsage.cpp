@@ -102,8 +102,7 @@ QString roomUsageDetailed(const fb::Rows &days, const fb::Rows &modules)
                               modules.value(m, QStringLiteral("materia")).toString(), count);
         if (namesCourse)
             title.prepend(modules.value(m, QStringLiteral("sigla_corso")).toString() + QStringLiteral(" - "));
-        entries << title + QChar(u'
-') + rooms;
+        entries << title + QChar(u'\r') + rooms;
     }
     return entries.join(kEntrySeparator);
 }
