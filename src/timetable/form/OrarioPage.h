@@ -18,6 +18,7 @@ class DayListGrid;
 class ExcludedCandidates;
 class MaskedDateEdit;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,7 @@ class SlotListsTabs;
 
 namespace timetable {
 struct SlotContext;
+enum class SlotList;
 }
 
 class OrarioPage : public QWidget {
@@ -76,6 +78,15 @@ public:
     void btn_salva_oraClick();
     void btn_del_occClick();
 
+    // --- copies of days (OrarioCopy.cpp) ---
+    // "Copia giorno…": the day on screen saved again at a date asked for.
+    void btn_copia_giornoClick();
+    // "Sposta giorno…": the open day saved at a date asked for instead of its own.
+    void btn_sposta_giornoClick();
+    // "Copia settimana…": the course's saved days of the week on screen
+    // copied to the week asked for (a week later, unless changed).
+    void btn_copia_settimanaClick();
+
     // The day as the page holds it (slot times as typed).
     timetable::Day giornata() const;
     bool inModifica() const { return !m_day.isNew(); }
@@ -113,6 +124,16 @@ private:
     void rileggiElenchi();
     void focusList();
 
+    // Blocks of slots and proposals (OrarioBlock.cpp).
+    QList<int> oreDaRiempire(SlotField kind, timetable::SlotList list, qint64 id);
+    void proponi(const QList<int> &slots);
+    qint64 tutoreDaMostrare(int slot);
+    void aggiornaOreResidue();
+
+    // Copies of days (OrarioCopy.cpp).
+    void addDayCopyButtons(QGridLayout *buttons);
+    void dopoCopia(const QDate &date);
+
     // The course's and the open day's ids and the slots' contents; the
     // date, its weekday, the course code and the slot times are the fields'
     // (giornata() puts them together).
@@ -129,6 +150,7 @@ private:
     QLabel *lbl_gg_data, *lbl_test_data, *lbl_sm_ora, *lbl_id_ora, *lbl_larghezza_ora;
     QToolButton *sbt_data_down, *sbt_data_up;
     QPushButton *btn_ult_data, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_stampe, *btn_chiudi;
+    QPushButton *btn_copia_giorno, *btn_sposta_giorno, *btn_copia_settimana;
     QComboBox *cmb_filtro_corso_ora;
     SlotTable *m_slots;
     DayListGrid *dbg_ora;

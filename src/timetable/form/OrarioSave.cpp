@@ -11,29 +11,9 @@
 #include "DialogService.h"
 #include "ExcludedCandidates.h"
 #include "MarginColumn.h"
+#include "OutcomeNotice.h"
 #include "SlotListsTabs.h"
 #include "Tdm.h"
-
-namespace {
-
-// Shows what stopped a save or a delete; true when it went through.
-bool riuscito(const timetable::Outcome &outcome)
-{
-    switch (outcome.kind) {
-    case timetable::Outcome::Kind::Done:
-        return true;
-    case timetable::Outcome::Kind::Locked:
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
-        return false;
-    case timetable::Outcome::Kind::Refused:
-    case timetable::Outcome::Kind::Failed:
-        dm->messaggio(outcome.message);
-        return false;
-    }
-    return false;
-}
-
-} // namespace
 
 void OrarioPage::btn_salva_oraClick()
 {
