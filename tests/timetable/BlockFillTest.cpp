@@ -62,14 +62,16 @@ TEST_F(BlockFillTest, ADistributionFillsTheBlockAsFarAsItsHoursGo)
     place(day, 2, school.a, school.roomA1); // inside: taken again, not counted twice
     EXPECT_EQ(fill(day, SlotList::Distributions, school.a.id, 1, 5).taken, (QList<int>{1, 2}));
 
-    // An opened day gives back the hours it held.
+    // An opened day gives back the hours it held: here two, one of them
+    // still placed.
     setAssigned(*module, school.a.id, 0);
     Day stored = newDay(school.oss1, monday);
-    place(stored, 1, school.a, school.roomA1);
-    place(stored, 2, school.a, school.roomA1);
-    const Day opened = readDay(*module, saved(stored)).value();
+    place(stored, 5, school.a, school.roomA1);
+    place(stored, 6, school.a, school.roomA1);
+    Day opened = readDay(*module, saved(stored)).value();
+    opened.slot(6).empty();
     setAssigned(*module, school.a.id, 9);
-    EXPECT_EQ(fill(opened, SlotList::Distributions, school.a.id, 1, 4).taken, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(fill(opened, SlotList::Distributions, school.a.id, 1, 4).taken, (QList<int>{1, 2}));
 }
 
 TEST_F(BlockFillTest, EachSlotOfTheBlockIsJudgedByItsOwnRules)
