@@ -20,12 +20,12 @@ struct BlockFill {
     QList<int> taken;                     // the slots to fill, in order
     QList<QPair<int, QStringList>> left;  // the slots left, each with its reasons
 
-    // "Non assegnata a tutte le ore scelte:\rOra 3: …" listing the slots
+    // "Non assegnabile alle ore seguenti:\rOra 3: …" listing the slots
     // left; empty when every slot takes the candidate.
     QString notice() const;
 };
 
-inline const QString kBlockLeftHeading = QStringLiteral("Non assegnata a tutte le ore scelte:\r");
+inline const QString kBlockLeftHeading = QStringLiteral("Non assegnabile alle ore seguenti:\r");
 
 // The slots first … last of the day that can take the candidate of the
 // list. A room, tutor or co-teacher goes with the distributions: when some

@@ -170,7 +170,7 @@ TEST_F(DayEditorHelpsTest, OnePickFillsABlockOfHoursAndSaysWhichItLeft)
     dialogs.clear();
     pick("dbg_rud", dm->t_rud, d1);
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-              QStringList{"Non assegnata a tutte le ore scelte:\rOra 3: Formatore non disponibile il lunedì, 3ª ora"});
+              QStringList{"Non assegnabile alle ore seguenti:\rOra 3: Formatore non disponibile il lunedì, 3ª ora"});
     EXPECT_EQ(texts("edt_rud"), (QStringList{"1", "1", "", "1", "", ""}));
     EXPECT_EQ(texts("edt_doc"), (QStringList{"Rossi A.", "Rossi A.", "", "Rossi A.", "", ""}));
     // The course's tutor, proposed in each slot filled.
@@ -212,6 +212,11 @@ TEST_F(DayEditorHelpsTest, TheLastRoomAndTheTutorAreProposedAndTheEnterChainSkip
     entra("edt_str1");
     pick("dbg_str", dm->t_str, a2);
     salva();
+
+    // The keyboard moves from field to field in the active window.
+    frm_orario->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), frm_orario);
 
     // Another day: the distribution's room of the saved day, the course's tutor.
     digitaData(kLunedi.addDays(1));

@@ -30,13 +30,13 @@ QList<int> OrarioPage::oreDaRiempire(SlotField kind, timetable::SlotList list, q
     return fill.taken;
 }
 
-void OrarioPage::proponi(const QList<int> &slots)
+void OrarioPage::proponi(const QList<int> &filled)
 {
-    if (slots.isEmpty() || !m_day.courseId)
+    if (filled.isEmpty() || !m_day.courseId)
         return;
     const timetable::SlotFit fit(*dm, giornata());
     const std::optional<timetable::Proposal> ofCourse = timetable::courseTutor(*dm, *m_day.courseId);
-    for (const int n : slots) {
+    for (const int n : filled) {
         timetable::Slot &slot = m_day.slot(n);
         if (!slot.id_tut)
             if (const auto tutor = timetable::proposedTutor(ofCourse, m_day, n);

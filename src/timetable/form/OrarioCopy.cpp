@@ -71,9 +71,11 @@ void OrarioPage::btn_copia_giornoClick()
     const QDate to = chiediData(QStringLiteral("Copia giorno"),
                                 QStringLiteral("Copiare ") + descrizione(day) + QStringLiteral(" alla data:"),
                                 giornoDopo(day.date));
-    if (!to.isValid() || !riuscito(timetable::copyDay(*dm, day, to, m_day.dayId)))
+    if (!to.isValid())
         return;
-    dopoCopia(to);
+    const bool copied = riuscito(timetable::copyDay(*dm, day, to, m_day.dayId));
+    if (giornoAncoraTenuto() && copied)
+        dopoCopia(to);
 }
 
 void OrarioPage::btn_sposta_giornoClick()
@@ -115,18 +117,24 @@ void OrarioPage::btn_copia_settimanaClick()
     }
     const timetable::WeekCopy copy = timetable::copyWeek(*dm, *day.courseId, day.date, to, m_day.dayId);
     dm->messaggio(timetable::weekCopyReport(copy));
-    if (!copy.copied.isEmpty())
+    if (giornoAncoraTenuto() && !copy.copied.isEmpty())
         dopoCopia(copy.copied.first());
+}
+
+bool OrarioPage::giornoAncoraTenuto()
+{
+    // The writes of other days end this workstation's lock, and the copy
+    // takes the open day again; when another workstation took it in
+    // between, the form lets it go.
+    if (m_day.isNew() || dm->bloccato(1))
+        return true;
+    dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+    btn_pul_oraClick();
+    return false;
 }
 
 void OrarioPage::dopoCopia(const QDate &date)
 {
-    // The open day is held again after the writes of the other days; when
-    // another workstation took it in between, the form lets it go.
-    if (!m_day.isNew() && !dm->bloccato(1)) {
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
-        btn_pul_oraClick();
-    }
     m_esclusi->forget();
     pgc_tab_ora->rud_margini->forget();
     dm->t_ora.close();

@@ -126,12 +126,13 @@ private:
 
     // Blocks of slots and proposals (OrarioBlock.cpp).
     QList<int> oreDaRiempire(SlotField kind, timetable::SlotList list, qint64 id);
-    void proponi(const QList<int> &slots);
+    void proponi(const QList<int> &filled);
     qint64 tutoreDaMostrare(int slot);
     void aggiornaOreResidue();
 
     // Copies of days (OrarioCopy.cpp).
     void addDayCopyButtons(QGridLayout *buttons);
+    bool giornoAncoraTenuto();
     void dopoCopia(const QDate &date);
 
     // The course's and the open day's ids and the slots' contents; the

@@ -102,7 +102,7 @@ SlotTable::SlotTable(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(1);
-    auto *listKeys = new SlotKeys(this);
+    auto *slotKeys = new SlotKeys(this);
     spn_fino_ora = new QSpinBox(this);
     spn_fino_ora->setObjectName(QStringLiteral("spn_fino_ora"));
     spn_fino_ora->setRange(1, timetable::kSlotCount);
@@ -164,7 +164,7 @@ SlotTable::SlotTable(QWidget *parent) : QWidget(parent)
                 edit->setFocusPolicy(Qt::TabFocus);
                 edit->setToolTip(QStringLiteral("Maiusc+clic su un'ora successiva, o Maiusc+→, per riempire "
                                                 "più ore con una sola scelta"));
-                edit->installEventFilter(listKeys);
+                edit->installEventFilter(slotKeys);
                 whenEntered(edit, [this, slot, kind = fk.kind] { emit pickFieldEntered(slot, kind); });
             }
             grid->addWidget(edit, row + 1, slot);
