@@ -215,10 +215,12 @@ void SlotTable::setCurrent(int slot, SlotField kind)
     m_current = {slot, kind};
     m_blockLast = slot;
     // The block a pick just filled goes on to the slot's other fields.
-    if (m_offer && m_offer->first == slot
-        && (m_offer->again ? m_offer->picked == kind
-                           : m_offer->picked != kind && !field(slot, m_offer->picked)->text().isEmpty()))
+    if (m_offer && m_offer->first == slot && (m_offer->again ? m_offer->picked == kind : m_offer->picked != kind)) {
         m_blockLast = m_offer->last;
+        // Only while the pick is still there.
+        if (!m_offer->again && !blockFilled(m_offer->picked, false))
+            m_blockLast = slot;
+    }
     m_offer.reset();
     paintBlock(true);
     const QSignalBlocker quiet(spn_fino_ora);
@@ -265,13 +267,17 @@ void SlotTable::paintBlock(bool current)
         paintField(slot, m_current->second, current);
 }
 
-// Whether the block's fields of that kind hold something: every one of
-// them (all) or at least one.
+// Whether the block's fields of that kind hold something: at least one
+// of them, or (all) every one beside a distribution (a room or a tutor
+// goes with a distribution).
 bool SlotTable::blockFilled(SlotField kind, bool all) const
 {
-    for (int slot = m_current->first; slot <= m_blockLast; ++slot)
+    for (int slot = m_current->first; slot <= m_blockLast; ++slot) {
+        if (all && kind != SlotField::Rud && field(slot, SlotField::Rud)->text().isEmpty())
+            continue;
         if (field(slot, kind)->text().isEmpty() == all)
             return !all;
+    }
     return all;
 }
 
