@@ -26,9 +26,11 @@ inline const QString kOutsideCourse =
 // The same course and slots at another date, as a new day.
 Day dayOn(const Day &source, const QDate &date);
 
-// Why the day cannot stand on its own date: the date's notice, or one line
-// per slot whose rules refuse what it holds, under kNotOnDate; empty when
-// it can. Planned hours, duplicates and double bookings are the save's.
+// Why the day cannot stand on its own date: the date's notice (Sunday,
+// holiday, outside the course, a day the course already has there), or one
+// line per slot whose rules refuse what it holds, under kNotOnDate; empty
+// when it can. The planned hours are the save's, which checks everything
+// again inside its transaction.
 QString placementNotice(Tdm &dm, const Day &day);
 
 // A new day of the source's course at `to`, with the source's slots.
