@@ -169,6 +169,21 @@ void DatasetGrid::clickRow(int row)
     emit rowClicked();
 }
 
+void DatasetGrid::keyboardSearch(const QString &search)
+{
+    if (m_typeAheadColumns.isEmpty()) {
+        QTableView::keyboardSearch(search);
+        return;
+    }
+    QList<int> columns;
+    for (const QString &name : m_typeAheadColumns)
+        if (const int column = m_dataset.rows().columnIndex(name); column >= 0 && column < model()->columnCount())
+            columns << column;
+    const int row = m_typeAhead.next(*model(), columns, currentIndex().row(), search);
+    if (row >= 0)
+        setCurrentIndex(model()->index(row, std::max(currentIndex().column(), 0)));
+}
+
 void DatasetGrid::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

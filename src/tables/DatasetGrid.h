@@ -11,6 +11,8 @@
 // grid: a record list also when the keyboard moves the current row (what
 // is highlighted is what is loaded), a pick list when Enter is pressed.
 
+#include "TypeAhead.h"
+
 #include <QHash>
 #include <QTableView>
 
@@ -34,6 +36,12 @@ public:
     // model the grid shows now (the dataset's first), then columns of that
     // model's own, resetting with the dataset. Null: the model shown before.
     void showThrough(QAbstractItemModel *shown);
+
+    // Typing in the grid looks for a row by these columns (the dataset's
+    // names), those a user reads; none given: Qt's own search on the
+    // current cell's column.
+    void setTypeAheadColumns(const QStringList &columns) { m_typeAheadColumns = columns; }
+    void keyboardSearch(const QString &search) override;
 
     static constexpr int kMaxFittedWidth = 320;
 
@@ -61,4 +69,6 @@ private:
     bool m_settingWidths = false;
     QAbstractItemModel *m_base = nullptr; // the model shown before showThrough()
     QMetaObject::Connection m_reopened;
+    QStringList m_typeAheadColumns;
+    TypeAhead m_typeAhead;
 };

@@ -62,6 +62,7 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
     buttons->addWidget(btn_pul_ora, 1, 0);
     buttons->addWidget(btn_stampe, 1, 1);
     buttons->addWidget(btn_chiudi, 2, 1);
+    addDayCopyButtons(buttons);
     cmb_filtro_corso_ora = new QComboBox(this);
     cmb_filtro_corso_ora->setObjectName(QStringLiteral("cmb_filtro_corso_ora"));
     cmb_filtro_corso_ora->setMinimumWidth(140);
@@ -541,6 +542,7 @@ void OrarioPage::svuotaOra(int slot)
 void OrarioPage::showSlot(int slot)
 {
     m_slots->showSlot(slot, m_day.slot(slot));
+    aggiornaOreResidue();
 }
 
 void OrarioPage::setEditingLocked(bool locked)

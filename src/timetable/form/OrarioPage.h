@@ -19,6 +19,7 @@ class DayListGrid;
 class ExcludedCandidates;
 class MaskedDateEdit;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,7 @@ class SlotListsTabs;
 
 namespace timetable {
 struct SlotContext;
+enum class SlotList;
 }
 
 class OrarioPage : public QWidget {
@@ -84,6 +86,15 @@ public:
     void salvaEAvanti();
     void btn_del_occClick();
 
+    // --- copies of days (OrarioCopy.cpp) ---
+    // "Copia giorno…": the day on screen saved again at a date asked for.
+    void btn_copia_giornoClick();
+    // "Sposta giorno…": the open day saved at a date asked for instead of its own.
+    void btn_sposta_giornoClick();
+    // "Copia settimana…": the course's saved days of the week on screen
+    // copied to the week asked for (a week later, unless changed).
+    void btn_copia_settimanaClick();
+
     // The day as the page holds it (slot times as typed).
     timetable::Day giornata() const;
     bool inModifica() const { return !m_day.isNew(); }
@@ -138,6 +149,17 @@ private:
     void rileggiElenchi();
     void focusList();
 
+    // Blocks of slots and proposals (OrarioBlock.cpp).
+    QList<int> oreDaRiempire(SlotField kind, timetable::SlotList list, qint64 id);
+    void proponi(const QList<int> &filled);
+    qint64 tutoreDaMostrare(int slot);
+    void aggiornaOreResidue();
+
+    // Copies of days (OrarioCopy.cpp).
+    void addDayCopyButtons(QGridLayout *buttons);
+    bool giornoAncoraTenuto();
+    void dopoCopia(const QDate &date);
+
     // The course's and the open day's ids and the slots' contents; the
     // date, its weekday, the course code and the slot times are the fields'
     // (giornata() puts them together).
@@ -160,6 +182,7 @@ private:
     QLabel *lbl_gg_data, *lbl_test_data, *lbl_sm_ora, *lbl_id_ora, *lbl_larghezza_ora;
     QToolButton *sbt_data_down, *sbt_data_up;
     QPushButton *btn_ult_data, *btn_giorno_libero, *btn_salva_ora, *btn_del_occ, *btn_pul_ora, *btn_stampe, *btn_chiudi;
+    QPushButton *btn_copia_giorno, *btn_sposta_giorno, *btn_copia_settimana;
     QComboBox *cmb_filtro_corso_ora;
     SlotTable *m_slots;
     DayListGrid *dbg_ora;

@@ -172,8 +172,8 @@ void OrarioPage::elenca_strutture(int slot)
 void OrarioPage::elenca_tutor(int slot)
 {
     reopenWith(dm->t_doc, m_esclusi->tutors(slotContext(slot)));
-    if (ultimo_tutor_scelto)
-        dm->t_doc.locate(QStringLiteral("id"), QVariant(ultimo_tutor_scelto));
+    if (const qint64 tutor = tutoreDaMostrare(slot))
+        dm->t_doc.locate(QStringLiteral("id"), QVariant(tutor));
 }
 
 void OrarioPage::elenca_codocenti(int slot)
@@ -226,8 +226,9 @@ void OrarioPage::dbg_rudCellClick()
     ultima_rud_scelta = id;
     dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
 
-    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Rud)) {
-        timetable::Slot &slot = m_day.slot(*n);
+    const QList<int> filled = oreDaRiempire(SlotField::Rud, timetable::SlotList::Distributions, id);
+    for (const int n : filled) {
+        timetable::Slot &slot = m_day.slot(n);
         slot.id_mod = idMod;
         slot.id_rud = id;
         slot.id_mat = idMat;
@@ -244,8 +245,9 @@ void OrarioPage::dbg_rudCellClick()
                 slot.doc = dm->t_doc.text(QStringLiteral("nominativo"));
             }
         }
-        showSlot(*n);
+        showSlot(n);
     }
+    proponi(filled);
     pgc_tab_ora->cmb_cerca_doc->setEditText(QString());
     pgc_tab_ora->cmb_cerca_mat->setEditText(QString());
     if (dm->t_doc.locate(QStringLiteral("id"), QVariant(idDoc))) {
@@ -266,18 +268,18 @@ void OrarioPage::dbg_strCellClick()
     if (dm->t_occ.hasField(QStringLiteral("Struttura")))
         pgc_tab_ora->dbg_occ_str->setColumnWidths({{dm->t_occ.rows().columnIndex(QStringLiteral("Struttura")), 150}});
     ultima_struttura_scelta = id;
-    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Str)) {
-        timetable::Slot &slot = m_day.slot(*n);
+    for (const int n : oreDaRiempire(SlotField::Str, timetable::SlotList::Rooms, id)) {
+        timetable::Slot &slot = m_day.slot(n);
         slot.id_str.reset();
         slot.str.clear();
-        showSlot(*n);
-        if (!timetable::otherCourseHolding(*dm, timetable::Role::Room, slotContext(*n), id).isEmpty()) {
+        showSlot(n);
+        if (!timetable::otherCourseHolding(*dm, timetable::Role::Room, slotContext(n), id).isEmpty()) {
             dm->messaggio(QStringLiteral("Struttura/Aula già assegnata, in questa ora, ad altri corsi!"));
             return;
         }
         slot.id_str = id;
         slot.str = sigla;
-        showSlot(*n);
+        showSlot(n);
     }
 }
 
@@ -301,22 +303,22 @@ void OrarioPage::dbg_docCellClick()
          {RolePick{SlotField::Tut, timetable::Role::Tutor, "Tutor già assegnato, in questa ora, ad altri corsi!"},
           RolePick{SlotField::Codoc, timetable::Role::CoTeacher,
                    "Co-Docente già assegnato, in questa ora, ad altri corsi!"}}) {
-        const std::optional<int> n = m_slots->currentSlot(pick.field);
-        if (!n)
-            continue;
-        timetable::Slot &slot = m_day.slot(*n);
-        timetable::Id &slotId = pick.field == SlotField::Tut ? slot.id_tut : slot.id_codoc;
-        QString &slotText = pick.field == SlotField::Tut ? slot.tut : slot.codoc;
-        slotId.reset();
-        slotText.clear();
-        showSlot(*n);
-        if (!timetable::otherCourseHolding(*dm, pick.role, slotContext(*n), id).isEmpty()) {
-            dm->messaggio(QString::fromUtf8(pick.refusal));
-            return;
+        const auto list = pick.field == SlotField::Tut ? timetable::SlotList::Tutors : timetable::SlotList::CoTeachers;
+        for (const int n : oreDaRiempire(pick.field, list, id)) {
+            timetable::Slot &slot = m_day.slot(n);
+            timetable::Id &slotId = pick.field == SlotField::Tut ? slot.id_tut : slot.id_codoc;
+            QString &slotText = pick.field == SlotField::Tut ? slot.tut : slot.codoc;
+            slotId.reset();
+            slotText.clear();
+            showSlot(n);
+            if (!timetable::otherCourseHolding(*dm, pick.role, slotContext(n), id).isEmpty()) {
+                dm->messaggio(QString::fromUtf8(pick.refusal));
+                return;
+            }
+            slotId = id;
+            slotText = nominativo;
+            showSlot(n);
         }
-        slotId = id;
-        slotText = nominativo;
-        showSlot(*n);
     }
 }
 

@@ -13,32 +13,12 @@
 #include "ExcludedCandidates.h"
 #include "MarginColumn.h"
 #include "MaskedDateEdit.h"
+#include "OutcomeNotice.h"
 #include "SlotListsTabs.h"
 #include "SlotTime.h"
 #include "Tdm.h"
 
 #include <QLineEdit>
-
-namespace {
-
-// Shows what stopped a save or a delete; true when it went through.
-bool riuscito(const timetable::Outcome &outcome)
-{
-    switch (outcome.kind) {
-    case timetable::Outcome::Kind::Done:
-        return true;
-    case timetable::Outcome::Kind::Locked:
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
-        return false;
-    case timetable::Outcome::Kind::Refused:
-    case timetable::Outcome::Kind::Failed:
-        dm->messaggio(outcome.message);
-        return false;
-    }
-    return false;
-}
-
-} // namespace
 
 void OrarioPage::btn_salva_oraClick()
 {

@@ -6,6 +6,7 @@
 #include "MarkedRowsHeader.h"
 #include "PageWidgets.h"
 #include "Tdm.h"
+#include "UnsavedHours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,8 +85,11 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     bar->addSpacing(12);
     bar->addWidget(chk_esclusi_rud = showExcluded(QStringLiteral("chk_esclusi_rud"), p_rud_ora));
     rud_margini = new MarginColumn(dm->t_rud, this); // before the grid (see MarginColumn)
+    rud_ore = new UnsavedHours(dm->t_rud, *rud_margini, this);
     dbg_rud = new DatasetGrid(QStringLiteral("dbg_rud"), dm->t_rud, DatasetGrid::Activation::ClickOrEnter, p_rud_ora);
-    dbg_rud->setModel(rud_margini);
+    dbg_rud->setModel(rud_ore);
+    // Typing looks for what a planner reads, not the course (the same on every row).
+    dbg_rud->setTypeAheadColumns({QStringLiteral("materia"), QStringLiteral("docente")});
     connect(dbg_rud, &DatasetGrid::listShown, this, [this] { MarginColumn::placeBesideRemaining(dbg_rud); });
     auto *rudLayout = new QVBoxLayout(p_rud_ora);
     rudLayout->addLayout(bar);
@@ -96,6 +100,7 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     p_occ_str = namedPage(QStringLiteral("p_occ_str"), this);
     auto *rooms = new QSplitter(Qt::Horizontal, p_occ_str);
     dbg_str = new DatasetGrid(QStringLiteral("dbg_str"), dm->t_str, DatasetGrid::Activation::ClickOrEnter, rooms);
+    dbg_str->setTypeAheadColumns({QStringLiteral("Sigla"), QStringLiteral("Descrizione_Struttura")});
     dbg_occ_str = new DatasetGrid(QStringLiteral("dbg_occ_str"), dm->t_occ, DatasetGrid::Activation::ClickOrEnter,
                                   rooms);
     rooms->addWidget(dbg_str);
@@ -113,6 +118,7 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     img->hide();
     auto *trainers = new QSplitter(Qt::Horizontal, p_occ_doc);
     dbg_doc = new DatasetGrid(QStringLiteral("dbg_doc"), dm->t_doc, DatasetGrid::Activation::ClickOrEnter, trainers);
+    dbg_doc->setTypeAheadColumns({QStringLiteral("Cognome"), QStringLiteral("nominativo")});
     auto *marker = new MarkedRowsHeader(dm->t_doc, img, QStringLiteral("ore"), QStringLiteral("S"), dbg_doc);
     dbg_doc->setVerticalHeader(marker);
     marker->setDefaultSectionSize(22);

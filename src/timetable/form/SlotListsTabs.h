@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class UnsavedHours;
 
 class SlotListsTabs : public QTabWidget {
     Q_OBJECT
@@ -25,7 +26,8 @@ public:
     DatasetGrid *dbg_cor_ora;
 
     DatasetGrid *dbg_rud;
-    MarginColumn *rud_margini; // the list's model: t_rud with the column "Margine"
+    MarginColumn *rud_margini; // t_rud with the column "Margine"
+    UnsavedHours *rud_ore;     // the list's model: the margins, the hours counting the day on screen
     QLabel *lbl_ggora, *lbl_decorso;
     QComboBox *cmb_cerca_doc, *cmb_cerca_mat;
     QToolButton *sbt_pul_doc, *sbt_pul_mat;

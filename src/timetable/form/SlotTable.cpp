@@ -9,6 +9,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
 
 namespace {
 
@@ -42,20 +46,44 @@ QString headerName(int slot)
     return slot == 11 ? QStringLiteral("Label42") : QStringLiteral("Label43");
 }
 
-// Down, Enter or Return in a pick field asks for its list.
-class ListKeys final : public QObject {
+} // namespace
+
+// Down, Enter or Return in a pick field asks for its list; Shift+→ and
+// Shift+← stretch and shrink the block of the current field, and a
+// Shift+click on a later field of the same column stretches it there.
+class SlotKeys final : public QObject {
 public:
-    ListKeys(SlotTable *table) : QObject(table), m_table(table) {}
+    explicit SlotKeys(SlotTable *table) : QObject(table), m_table(table) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                emit m_table->listWanted();
+                return true;
+            }
+            const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+            if (shift && m_table->m_current && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
+                m_table->setBlockLast(m_table->m_blockLast + (key->key() == Qt::Key_Right ? 1 : -1));
+                return true;
+            }
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            emit m_table->listWanted();
-            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            // Pick fields take the focus from a click here, not from Qt,
+            // so that a Shift+click can stretch the block instead.
+            auto *clicked = static_cast<QWidget *>(watched);
+            if (static_cast<QMouseEvent *>(event)->modifiers().testFlag(Qt::ShiftModifier) && m_table->m_current) {
+                const auto [first, kind] = *m_table->m_current;
+                for (int slot = first + 1; slot <= timetable::kSlotCount; ++slot)
+                    if (m_table->field(slot, kind) == clicked) {
+                        m_table->setBlockLast(slot);
+                        return true;
+                    }
+            }
+            clicked->setFocus(Qt::MouseFocusReason);
         }
         return false;
     }
@@ -63,8 +91,6 @@ protected:
 private:
     SlotTable *m_table;
 };
-
-} // namespace
 
 bool isPickField(SlotField kind)
 {
@@ -77,7 +103,20 @@ SlotTable::SlotTable(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(1);
-    auto *listKeys = new ListKeys(this);
+    auto *slotKeys = new SlotKeys(this);
+    spn_fino_ora = new QSpinBox(this);
+    spn_fino_ora->setObjectName(QStringLiteral("spn_fino_ora"));
+    spn_fino_ora->setRange(1, timetable::kSlotCount);
+    spn_fino_ora->setPrefix(QStringLiteral("fino alla "));
+    spn_fino_ora->setSuffix(QStringLiteral("ª ora"));
+    spn_fino_ora->setToolTip(QStringLiteral("La prossima scelta riempie le ore dalla casella gialla fino a questa"));
+    spn_fino_ora->setFocusPolicy(Qt::ClickFocus);
+    spn_fino_ora->setEnabled(false);
+    grid->addWidget(spn_fino_ora, 0, 0);
+    connect(spn_fino_ora, &QSpinBox::valueChanged, this, [this](int last) {
+        if (m_current && last != m_blockLast)
+            setBlockLast(last);
+    });
 
     for (int row = 1; row < 7; ++row) {
         const FieldKind &fk = kFieldKinds[row];
@@ -131,7 +170,10 @@ SlotTable::SlotTable(QWidget *parent) : QWidget(parent)
                 edit->setFocusPolicy(Qt::NoFocus);
             if (isPickField(fk.kind)) {
                 edit->setCursor(Qt::PointingHandCursor);
-                edit->installEventFilter(listKeys);
+                edit->setFocusPolicy(Qt::TabFocus);
+                edit->setToolTip(QStringLiteral("Maiusc+clic su un'ora successiva, o Maiusc+→, per riempire "
+                                                "più ore con una sola scelta"));
+                edit->installEventFilter(slotKeys);
                 whenEntered(edit, [this, slot, kind = fk.kind] { emit pickFieldEntered(slot, kind); });
             }
             grid->addWidget(edit, row + 1, slot);
@@ -180,14 +222,72 @@ void SlotTable::setCurrent(int slot, SlotField kind)
 {
     clearCurrent();
     m_current = {slot, kind};
-    paintField(slot, kind, true);
+    m_blockLast = slot;
+    // The block a pick just filled goes on to the slot's other fields.
+    if (m_offer && m_offer->first == slot && (m_offer->again ? m_offer->picked == kind : m_offer->picked != kind)) {
+        m_blockLast = m_offer->last;
+        // Only while the pick is still there.
+        if (!m_offer->again && !blockFilled(m_offer->picked, false))
+            m_blockLast = slot;
+    }
+    m_offer.reset();
+    paintBlock(true);
+    const QSignalBlocker quiet(spn_fino_ora);
+    spn_fino_ora->setEnabled(true);
+    spn_fino_ora->setValue(m_blockLast);
 }
 
 void SlotTable::clearCurrent()
 {
     if (m_current)
-        paintField(m_current->first, m_current->second, false);
+        paintBlock(false);
     m_current.reset();
+    const QSignalBlocker quiet(spn_fino_ora);
+    spn_fino_ora->setEnabled(false);
+}
+
+void SlotTable::setBlockLast(int last)
+{
+    if (!m_current)
+        return;
+    paintBlock(false);
+    m_blockLast = std::clamp(last, m_current->first, timetable::kSlotCount);
+    paintBlock(true);
+    const QSignalBlocker quiet(spn_fino_ora);
+    spn_fino_ora->setValue(m_blockLast);
+}
+
+void SlotTable::offerBlock(int first, int last, SlotField picked)
+{
+    if (last > first)
+        m_offer = Offer{first, last, picked, false};
+}
+
+std::optional<std::pair<int, int>> SlotTable::currentBlock(SlotField kind) const
+{
+    if (m_current && m_current->second == kind)
+        return std::pair{m_current->first, m_blockLast};
+    return std::nullopt;
+}
+
+void SlotTable::paintBlock(bool current)
+{
+    for (int slot = m_current->first; slot <= m_blockLast; ++slot)
+        paintField(slot, m_current->second, current);
+}
+
+// Whether the block's fields of that kind hold something: at least one
+// of them, or (all) every one beside a distribution (a room or a tutor
+// goes with a distribution).
+bool SlotTable::blockFilled(SlotField kind, bool all) const
+{
+    for (int slot = m_current->first; slot <= m_blockLast; ++slot) {
+        if (all && kind != SlotField::Rud && field(slot, SlotField::Rud)->text().isEmpty())
+            continue;
+        if (field(slot, kind)->text().isEmpty() == all)
+            return !all;
+    }
+    return all;
 }
 
 void SlotTable::focusNextPickField()
@@ -195,15 +295,25 @@ void SlotTable::focusNextPickField()
     if (!m_current)
         return;
     const auto [slot, kind] = *m_current;
-    QLineEdit *next = nullptr;
-    if (field(slot, kind)->text().isEmpty()) // the pick was refused: try again
-        next = field(slot, kind);
-    else if (kind == SlotField::Rud)
-        next = field(slot, SlotField::Str);
-    else if (kind == SlotField::Str && slot < timetable::kSlotCount)
-        next = field(slot + 1, SlotField::Rud);
-    else
-        next = field(slot, kind);
+    const int last = m_blockLast;
+    QLineEdit *next = field(slot, kind);
+    SlotField nextKind = kind;
+    if (!blockFilled(kind, false)) { // the pick was refused: the same block again
+        if (last > slot)
+            m_offer = Offer{slot, last, kind, true};
+    } else {
+        if (kind == SlotField::Rud && !blockFilled(SlotField::Str, true))
+            nextKind = SlotField::Str;
+        else if ((kind == SlotField::Rud || kind == SlotField::Str) && m_tutorInChain
+                 && !blockFilled(SlotField::Tut, true))
+            nextKind = SlotField::Tut;
+        else if (last < timetable::kSlotCount)
+            next = field(last + 1, SlotField::Rud);
+        if (nextKind != kind) {
+            next = field(slot, nextKind);
+            offerBlock(slot, last, kind);
+        }
+    }
     next->setFocus(Qt::TabFocusReason);
 }
 

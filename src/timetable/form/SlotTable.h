@@ -3,7 +3,10 @@
 // time and the six fields of what the slot holds. Four of them (R.U.D.,
 // Struttura, Tutor, Co-Doc.) receive picks from the lists below; the one
 // that will receive the next pick is the current field, painted yellow,
-// and there is at most one.
+// and there is at most one. The current field may head a block of the
+// same field in the slots after it (Shift+click, Shift+→ / Shift+←, or
+// "fino alla … ora"): one pick then goes to every slot of the block,
+// painted yellow too.
 
 #include "TimetableDay.h"
 
@@ -13,6 +16,7 @@
 
 class ClickableLabel;
 class QLineEdit;
+class QSpinBox;
 
 enum class SlotField { Ora, Rud, Mat, Doc, Str, Tut, Codoc };
 
@@ -29,16 +33,29 @@ public:
     void setTime(int slot, const QString &time);
 
     // The current field: painted yellow, every other pick field in the
-    // base colour. None: every field in the base colour.
+    // base colour. None: every field in the base colour. A new current
+    // field is a block of one slot, unless a block was offered for it.
     void setCurrent(int slot, SlotField kind);
     void clearCurrent();
     // Moves the keyboard to the field that usually follows the current one
-    // (a slot's room after its distribution, the next slot's distribution
-    // after a room); the field's list opens as when the user enters it.
+    // (a slot's room after its distribution, then its tutor when the tutor
+    // is in the chain and missing, then the distribution of the slot after
+    // the block); the field's list opens as when the user enters it.
     void focusNextPickField();
-    // The slot whose field of that kind is current.
+    // The slot whose field of that kind is current (the first of a block).
     std::optional<int> currentSlot(SlotField kind) const;
     std::optional<std::pair<int, SlotField>> current() const { return m_current; }
+
+    // The block of the current field of that kind: its first and last slot.
+    std::optional<std::pair<int, int>> currentBlock(SlotField kind) const;
+    // The last slot of the current block, from the current slot to 12.
+    void setBlockLast(int last);
+    // After a pick filled the block first … last of one field: entering
+    // another field of slot `first` makes the same block current, so the
+    // room (and tutor) go with the distribution's hours.
+    void offerBlock(int first, int last, SlotField picked);
+    // Whether the tutor follows the room in the chain of focusNextPickField.
+    void setTutorInChain(bool inChain) { m_tutorInChain = inChain; }
 
 signals:
     // The user moved into a pick field.
@@ -51,9 +68,21 @@ signals:
 
 private:
     void paintField(int slot, SlotField kind, bool current);
+    void paintBlock(bool current);
+    bool blockFilled(SlotField kind, bool all) const;
+    friend class SlotKeys;
 
     std::array<std::array<QLineEdit *, 7>, timetable::kSlotCount> m_fields{};
     std::optional<std::pair<int, SlotField>> m_current;
+    int m_blockLast = 0;
+    struct Offer {
+        int first, last;
+        SlotField picked;
+        bool again; // the same field again (its pick was refused)
+    };
+    std::optional<Offer> m_offer;
+    bool m_tutorInChain = false;
+    QSpinBox *spn_fino_ora;
 };
 
 // The pick fields, in the order of the slot's column.

@@ -1,0 +1,68 @@
+#include "SlotFit.h"
+
+#include "DateText.h"
+#include "FactsLoading.h"
+#include "SlotRules.h"
+
+namespace timetable {
+
+namespace {
+
+QStringList textsOf(const QList<rules::Finding> &findings)
+{
+    QStringList texts;
+    for (const rules::Finding &f : findings)
+        texts << f.text;
+    return texts;
+}
+
+} // namespace
+
+SlotFit::SlotFit(Tdm &dm, const Day &day)
+    : m_courseId(day.courseId.value_or(0)), m_date(day.date),
+      m_weekday(day.date.isValid() ? giorno_settimana(day.date) : QString()),
+      m_facts(rules::loadFacts(dm, {day.date, day.date, false}))
+{
+    if (day.courseId)
+        for (const rules::DistributionFacts &d : rules::loadDistributions(dm, *day.courseId))
+            m_distributions.insert(d.id, d);
+}
+
+SlotContext SlotFit::at(int slot) const
+{
+    return {m_courseId, m_date, m_weekday, slot};
+}
+
+const rules::DistributionFacts *SlotFit::distribution(qint64 id) const
+{
+    const auto found = m_distributions.constFind(id);
+    return found == m_distributions.constEnd() ? nullptr : &*found;
+}
+
+QStringList SlotFit::reasons(SlotList list, int slot, qint64 id) const
+{
+    switch (list) {
+    case SlotList::Distributions: {
+        const rules::DistributionFacts *d = distribution(id);
+        if (!d)
+            return {QStringLiteral("Ripartizione non più presente per il corso")};
+        QList<rules::Finding> findings = rules::distributionReasons(m_facts, at(slot), *d);
+        findings.removeIf([](const rules::Finding &f) { return f.reason == rules::Reason::HoursPlaced; });
+        return textsOf(findings);
+    }
+    case SlotList::Rooms:
+        return textsOf(rules::roomReasons(m_facts, at(slot), id));
+    case SlotList::Tutors:
+        return textsOf(rules::tutorReasons(m_facts, at(slot), id));
+    case SlotList::CoTeachers:
+        break;
+    }
+    return textsOf(rules::coTeacherReasons(m_facts, at(slot), id));
+}
+
+bool SlotFit::isHoliday() const
+{
+    return m_date.isValid() && m_facts.holiday(m_date).has_value();
+}
+
+} // namespace timetable

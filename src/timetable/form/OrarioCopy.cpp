@@ -1,0 +1,146 @@
+// The page "Orario": a day copied or moved to another date, a week of the
+// course copied to another week. The dates are asked here; the copies are
+// the timetable's own (every check of the save, one transaction a day).
+
+#include "OrarioPage.h"
+
+#include "DateText.h"
+#include "DayCopy.h"
+#include "DialogService.h"
+#include "ExcludedCandidates.h"
+#include "MarginColumn.h"
+#include "OutcomeNotice.h"
+#include "PageWidgets.h"
+#include "SlotListsTabs.h"
+#include "Tdm.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+
+// The date typed in answer to the prompt; invalid when the user cancelled
+// or typed something that is not a date (then said).
+QDate chiediData(const QString &title, const QString &prompt, const QDate &proposed)
+{
+    const std::optional<QString> typed = dialogs().input(title, prompt, dateText(proposed));
+    if (!typed)
+        return {};
+    const QDate date = parseDate(typed->trimmed());
+    if (!date.isValid())
+        dm->messaggio(QStringLiteral("La data ") + typed->trimmed() + QStringLiteral(" non è una data valida!"));
+    return date;
+}
+
+// The day after, Sundays skipped.
+QDate giornoDopo(const QDate &date)
+{
+    const QDate next = date.addDays(1);
+    return next.dayOfWeek() == Qt::Sunday ? next.addDays(1) : next;
+}
+
+QString descrizione(const timetable::Day &day)
+{
+    return QStringLiteral("il giorno %1 (%2) del corso %3").arg(dateText(day.date), day.weekday, day.courseCode);
+}
+
+} // namespace
+
+void OrarioPage::addDayCopyButtons(QGridLayout *buttons)
+{
+    btn_copia_giorno = pushButton(QStringLiteral("btn_copia_giorno"), QStringLiteral("Copia giorno…"), this);
+    btn_copia_giorno->setToolTip(QStringLiteral("Registra il giorno che si vede anche in un'altra data"));
+    btn_sposta_giorno = pushButton(QStringLiteral("btn_sposta_giorno"), QStringLiteral("Sposta giorno…"), this);
+    btn_sposta_giorno->setToolTip(QStringLiteral("Porta il giorno aperto in un'altra data"));
+    btn_copia_settimana = pushButton(QStringLiteral("btn_copia_settimana"), QStringLiteral("Copia settimana…"), this);
+    btn_copia_settimana->setToolTip(
+        QStringLiteral("Copia i giorni registrati del corso in questa settimana nella settimana indicata"));
+    buttons->addWidget(btn_copia_giorno, 3, 0);
+    buttons->addWidget(btn_sposta_giorno, 3, 1);
+    buttons->addWidget(btn_copia_settimana, 4, 0, 1, 2);
+    connect(btn_copia_giorno, &QPushButton::clicked, this, &OrarioPage::btn_copia_giornoClick);
+    connect(btn_sposta_giorno, &QPushButton::clicked, this, &OrarioPage::btn_sposta_giornoClick);
+    connect(btn_copia_settimana, &QPushButton::clicked, this, &OrarioPage::btn_copia_settimanaClick);
+}
+
+void OrarioPage::btn_copia_giornoClick()
+{
+    if (!verifica_corso_data())
+        return;
+    const timetable::Day day = giornata();
+    const QDate to = chiediData(QStringLiteral("Copia giorno"),
+                                QStringLiteral("Copiare ") + descrizione(day) + QStringLiteral(" alla data:"),
+                                giornoDopo(day.date));
+    if (!to.isValid())
+        return;
+    const bool copied = riuscito(timetable::copyDay(*dm, day, to, m_day.dayId));
+    if (giornoAncoraTenuto() && copied)
+        dopoCopia(to);
+}
+
+void OrarioPage::btn_sposta_giornoClick()
+{
+    if (m_day.isNew()) {
+        dm->messaggio(timetable::kNoDayToMove);
+        return;
+    }
+    const timetable::Day day = giornata();
+    const QDate to = chiediData(QStringLiteral("Sposta giorno"),
+                                QStringLiteral("Spostare ") + descrizione(day) + QStringLiteral(" alla data:"),
+                                giornoDopo(day.date));
+    if (!to.isValid() || !riuscito(timetable::moveDay(*dm, day, to)))
+        return;
+    // As after a save: the form ready for another day of the course.
+    m_day.dayId.reset();
+    dopoCopia(to);
+    btn_pul_oraClick();
+    if (id_corso_scelto && dm->t_cor.locate(QStringLiteral("id"), QVariant(*id_corso_scelto)))
+        scegliCorso();
+}
+
+void OrarioPage::btn_copia_settimanaClick()
+{
+    if (!verifica_corso_data())
+        return;
+    const timetable::Day day = giornata();
+    const QDate monday = timetable::mondayOf(day.date);
+    const QDate to = chiediData(QStringLiteral("Copia settimana"),
+                                QStringLiteral("Copiare i giorni registrati del corso %1 della settimana dal %2 al %3 "
+                                               "nella settimana del:")
+                                    .arg(day.courseCode, dateText(monday), dateText(monday.addDays(5))),
+                                monday.addDays(7));
+    if (!to.isValid())
+        return;
+    if (timetable::mondayOf(to) == monday) {
+        dm->messaggio(QStringLiteral("La settimana indicata è quella da copiare!"));
+        return;
+    }
+    const timetable::WeekCopy copy = timetable::copyWeek(*dm, *day.courseId, day.date, to, m_day.dayId);
+    dm->messaggio(timetable::weekCopyReport(copy));
+    if (giornoAncoraTenuto() && !copy.copied.isEmpty())
+        dopoCopia(copy.copied.first());
+}
+
+bool OrarioPage::giornoAncoraTenuto()
+{
+    // The writes of other days end this workstation's lock, and the copy
+    // takes the open day again; when another workstation took it in
+    // between, the form lets it go.
+    if (m_day.isNew() || dm->bloccato(1))
+        return true;
+    dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+    btn_pul_oraClick();
+    return false;
+}
+
+void OrarioPage::dopoCopia(const QDate &date)
+{
+    m_esclusi->forget();
+    pgc_tab_ora->rud_margini->forget();
+    dm->t_ora.close();
+    dm->t_ora.open();
+    dm->t_ora.last();
+    imposta_larghezze_ora();
+    dm->t_ora.locate(QStringLiteral("data"), QVariant(date));
+    rileggiElenchi();
+}
