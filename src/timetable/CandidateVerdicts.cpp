@@ -89,7 +89,7 @@ bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QLi
         const QList<rules::Finding> found = findings(list, c, id);
         const bool leftOut = !offered.contains(id);
         agree = agree && leftOut == rules::hidden(found);
-        Verdict v{leftOut || !found.isEmpty(), textsOf(found)};
+        Verdict v{leftOut || !found.isEmpty(), leftOut, textsOf(found)};
         if (leftOut && v.reasons.isEmpty())
             v.reasons << kLeftOutWithoutReason;
         verdicts.insert(id, v);
@@ -102,7 +102,8 @@ Verdicts CandidateVerdicts::judge(SlotList list, const SlotContext &c, const Sta
 {
     const QList<qint64> offeredIds = ids(offered);
     const QSet<qint64> isOffered(offeredIds.cbegin(), offeredIds.cend());
-    const QList<qint64> candidates = ids(all);
+    const bool same = all.sql == offered.sql && all.params == offered.params;
+    const QList<qint64> candidates = same ? offeredIds : ids(all);
     // Facts kept from an earlier listing may be older than the list: when
     // the rules hide what the list offers, or find nothing against what it
     // leaves out, they are read again once.

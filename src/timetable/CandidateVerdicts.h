@@ -23,6 +23,7 @@ enum class SlotList { Distributions, Rooms, Tutors, CoTeachers };
 
 struct Verdict {
     bool excluded = false; // shown greyed; a pick refuses it
+    bool leftOut = false;  // excluded because the slot's list leaves it out
     QStringList reasons;   // plain Italian, in the rules' order
 };
 using Verdicts = QHash<qint64, Verdict>; // by the candidate's id
@@ -36,9 +37,10 @@ public:
     explicit CandidateVerdicts(Tdm &dm) : m_dm(dm) {}
 
     // The verdicts of every row of `all` (the candidates, with an "id"
-    // column), given `offered` (the slot list's own statement). Greyed: a
-    // candidate the list leaves out, or one a pick would refuse (the room,
-    // tutor or co-teacher another course holds in the slot).
+    // column), given `offered` (the slot list's own statement; `all` may be
+    // the same). Greyed: a candidate the list leaves out, or one a pick
+    // would refuse (the room, tutor or co-teacher another course holds in
+    // the slot).
     Verdicts judge(SlotList list, const SlotContext &c, const Statement &offered, const Statement &all);
 
     // The next judge reads the facts again.

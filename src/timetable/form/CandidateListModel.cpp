@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace {
 
 const QString kReasonsTitle = QStringLiteral("Motivo");
@@ -37,6 +39,8 @@ void CandidateListModel::expect(const QString &sql, timetable::Verdicts verdicts
 {
     m_expectedSql = sql;
     m_verdicts = std::move(verdicts);
+    m_anyReason = std::any_of(m_verdicts.cbegin(), m_verdicts.cend(),
+                              [](const timetable::Verdict &v) { return !v.reasons.isEmpty(); });
 }
 
 const timetable::Verdict *CandidateListModel::verdictOf(int row) const
@@ -50,7 +54,7 @@ const timetable::Verdict *CandidateListModel::verdictOf(int row) const
 int CandidateListModel::reasonsColumn() const
 {
     const int own = m_source.columnCount();
-    return own > 0 && judged() ? own : -1;
+    return own > 0 && judged() && m_anyReason ? own : -1;
 }
 
 int CandidateListModel::rowCount(const QModelIndex &parent) const

@@ -2,7 +2,8 @@
 // A slot list as its grid shows it with "Mostra anche gli esclusi": the
 // rows and columns of the model the grid shows otherwise (the list's
 // dataset, with any column of its own), the excluded rows in grey, and one
-// more column "Motivo" with each row's reasons joined by "; ". The verdicts
+// more column "Motivo" with each row's reasons joined by "; " (only when
+// some row has a reason). The verdicts
 // belong to one listing (one query text): once the dataset shows another
 // list (every trainer, after a distribution's pick) the rows are shown plain.
 
@@ -22,7 +23,8 @@ public:
     void expect(const QString &sql, timetable::Verdicts verdicts);
     // The verdict of a row; null when the row is not judged.
     const timetable::Verdict *verdictOf(int row) const;
-    // The column "Motivo"; -1 while the listing shown is not judged.
+    // The column "Motivo"; -1 while the listing shown is not judged or no
+    // row of it has a reason.
     int reasonsColumn() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -38,5 +40,6 @@ private:
     Dataset &m_list;
     QString m_expectedSql;
     timetable::Verdicts m_verdicts;
+    bool m_anyReason = false;
     std::optional<QString> m_shownSql; // the text of the listing shown
 };
