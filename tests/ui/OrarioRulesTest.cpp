@@ -184,6 +184,7 @@ TEST_F(OrarioRulesTest, ADaySavedOverTheMaximumIsRefusedUntilItKeepsIt)
                           "Verificare:\rMateria ITA: 3 ore (1ª, 2ª, 3ª ora), oltre il massimo di 2 ore nel giorno"});
     EXPECT_EQ(w<QLabel>("lbl_sm_ora")->text(), QStringLiteral("...modifica"));
 
+    dialogs.clear();
     fill(3, matBianchi, a1);
     save();
     EXPECT_TRUE(dialogs.textsOf(DialogKind::Notice).isEmpty()) << dialogs.texts().join("|").toStdString();

@@ -67,7 +67,7 @@ Statement ExcludedCandidates::listing(const DatasetGrid *grid, SlotList list, co
         return all;
     }
     if (shown->alwaysJudged)
-        shown->model->expect(offered.sql, m_verdicts.judge(list, c, offered, offered));
+        shown->model->expect(offered.sql, m_verdicts.judge(list, c, offered, offered), true);
     return offered;
 }
 
