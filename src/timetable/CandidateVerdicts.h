@@ -51,6 +51,10 @@ private:
     const QHash<qint64, rules::DistributionFacts> &distributionsOf(qint64 courseId);
     QList<rules::Finding> findings(SlotList list, const SlotContext &c, qint64 id);
     QList<qint64> ids(const Statement &statement);
+    // The rooms, tutors or co-teachers other courses hold in the slot: as
+    // committed now, and as the facts kept say.
+    QSet<qint64> heldNow(SlotList list, const SlotContext &c);
+    QSet<qint64> heldInFacts(SlotList list, const SlotContext &c) const;
     // Fills the verdicts; false when the rules and the list disagree.
     bool judgeEach(SlotList list, const SlotContext &c, const QList<qint64> &candidates, const QSet<qint64> &offered,
                    Verdicts &verdicts);

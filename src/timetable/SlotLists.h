@@ -37,10 +37,11 @@ Statement tutorCandidates(const SharedQueries &sql);
 Statement coTeacherCandidates(const SharedQueries &sql);
 
 // " AND (…)": the subject (the alias of a f04materie row) has no daily
-// maximum, or fewer hours than it in the course's day on c.date (the column
-// courseColumn of the outer query): the hours stored in the course's other
-// day of the date, if any, and those of the day being edited besides slot
-// c.slot. Its values are appended to params.
+// maximum, or fewer hours than it in the course's day on c.date (the course
+// is the column courseColumn of the outer query): the hours stored in the
+// course's saved days of the date other than the one being edited, and
+// those on screen in the day being edited besides slot c.slot. Its values
+// are appended to params.
 QString belowDailyMaximum(const QString &subject, const QString &courseColumn, const SlotContext &c,
                           QVariantList &params);
 

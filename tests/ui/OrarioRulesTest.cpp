@@ -291,6 +291,14 @@ TEST_F(OrarioRulesTest, WhatAnotherCourseHoldsIsGreyedAndItsRefusalNamesTheCours
     EXPECT_EQ(shown("dbg_doc", blu), Shown("Co-docente già impegnato nel corso C2, 4ª ora", true));
     enter("edt_tut4");
     EXPECT_EQ(shown("dbg_doc", verdi), Shown("Tutor già impegnato nel corso C2, 4ª ora", true));
+
+    // Another workstation moves C2 to room A2 meanwhile: the next listing says so.
+    auto other = anotherWorkstation(dbPath);
+    other->query.run("UPDATE f20orario SET h4_id_str=? WHERE id_cor=?", {a2, c2});
+    other->query.close();
+    enter("edt_str4");
+    EXPECT_EQ(shown("dbg_str", a2), Shown("Aula già assegnata al corso C2, 4ª ora", true));
+    EXPECT_EQ(shown("dbg_str", a1), Shown("", false));
 }
 
 } // namespace
