@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     };
 
     // A Tuesday in the middle of the saved days, slot 3 of course 17.
-    const SlotContext c{17, QDate(2022, 3, 15), QStringLiteral("martedì"), 3};
+    const SlotContext c{17, QDate(2022, 3, 15), QStringLiteral("martedì"), 3, {}};
     const qint64 teacher = volume::teacherOf(17, 0);
 
     // The same master data, no saved day, statistics fresh (as after a start).

@@ -1,6 +1,7 @@
 #include "Tdm.h"
 
 #include "Connector.h"
+#include "DateNotices.h"
 #include "DateText.h"
 #include "DialogService.h"
 #include "FbError.h"
@@ -204,7 +205,7 @@ void Tdm::controlla_data(QString &data, DateChecks checks, QString &risultato)
         if (parseDate(data).isValid()) {
             risultato = data;
         } else {
-            messaggio(QStringLiteral("La data ") + data + QStringLiteral(" non è una data valida!"));
+            messaggio(notADateNotice(data));
             data = kEmptyDate;
             risultato = kEmptyDate;
         }
@@ -214,7 +215,7 @@ void Tdm::controlla_data(QString &data, DateChecks checks, QString &risultato)
     if (checks.testFlag(Festivi) && data != kEmptyDate) {
         const QDate d = parseDate(data);
         if (d.isValid() && d.dayOfWeek() == Qt::Sunday) {
-            messaggio(QStringLiteral("La data ") + data + QStringLiteral(" è una domenica!"));
+            messaggio(sundayNotice(data));
             data = kEmptyDate;
             risultato = kEmptyDate;
         } else {
@@ -228,8 +229,7 @@ void Tdm::controlla_data(QString &data, DateChecks checks, QString &risultato)
             if (!holiday) {
                 risultato = data;
             } else {
-                messaggio(QStringLiteral("La data ") + data
-                          + QStringLiteral(" è stata impostata come festività!"));
+                messaggio(holidayNotice(data));
                 data = kEmptyDate;
                 risultato = kEmptyDate;
             }

@@ -1,5 +1,6 @@
 #include "CandidateVerdicts.h"
 
+#include "SlotColumns.h"
 #include "SlotRules.h"
 #include "Tdm.h"
 
@@ -89,7 +90,7 @@ bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QLi
         const QList<rules::Finding> found = findings(list, c, id);
         const bool leftOut = !offered.contains(id);
         agree = agree && leftOut == rules::hidden(found);
-        Verdict v{leftOut || !found.isEmpty(), textsOf(found)};
+        Verdict v{leftOut || !found.isEmpty(), leftOut, textsOf(found)};
         if (leftOut && v.reasons.isEmpty())
             v.reasons << kLeftOutWithoutReason;
         verdicts.insert(id, v);
@@ -97,16 +98,53 @@ bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QLi
     return agree;
 }
 
+QSet<qint64> CandidateVerdicts::heldNow(SlotList list, const SlotContext &c)
+{
+    const QString column = slotColumn(c.slot, list == SlotList::Rooms    ? QStringLiteral("id_str")
+                                              : list == SlotList::Tutors ? QStringLiteral("id_tut")
+                                                                         : QStringLiteral("id_codoc"));
+    m_dm.query.run(QStringLiteral("select %1 from f20orario where data=? and id_cor<>? and %1 is not null").arg(column),
+                   {c.date, c.courseId});
+    const fb::Rows &rows = m_dm.query.rows();
+    QSet<qint64> held;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        held.insert(rows.value(r, 0).toLongLong());
+    m_dm.query.close();
+    return held;
+}
+
+QSet<qint64> CandidateVerdicts::heldInFacts(SlotList list, const SlotContext &c) const
+{
+    QSet<qint64> held;
+    for (const rules::SavedSlot *saved : m_facts.savedIn(c.date, c.slot)) {
+        if (saved->courseId == c.courseId)
+            continue;
+        const Id &id = list == SlotList::Rooms    ? saved->roomId
+                       : list == SlotList::Tutors ? saved->tutorId
+                                                  : saved->coTeacherId;
+        if (id)
+            held.insert(*id);
+    }
+    return held;
+}
+
 Verdicts CandidateVerdicts::judge(SlotList list, const SlotContext &c, const Statement &offered,
                                   const Statement &all)
 {
     const QList<qint64> offeredIds = ids(offered);
     const QSet<qint64> isOffered(offeredIds.cbegin(), offeredIds.cend());
-    const QList<qint64> candidates = ids(all);
+    const bool same = all.sql == offered.sql && all.params == offered.params;
+    const QList<qint64> candidates = same ? offeredIds : ids(all);
     // Facts kept from an earlier listing may be older than the list: when
     // the rules hide what the list offers, or find nothing against what it
-    // leaves out, they are read again once.
-    const bool kept = m_factsDate == c.date;
+    // leaves out, or (rooms, tutors, co-teachers, which the list offers
+    // even when taken) another course holds other ones in the slot now,
+    // they are read again once.
+    bool kept = m_factsDate == c.date;
+    if (kept && list != SlotList::Distributions && heldNow(list, c) != heldInFacts(list, c)) {
+        forget();
+        kept = false;
+    }
     Verdicts verdicts;
     if (!judgeEach(list, c, candidates, isOffered, verdicts) && kept) {
         forget();

@@ -23,6 +23,7 @@ enum class SlotList { Distributions, Rooms, Tutors, CoTeachers };
 
 struct Verdict {
     bool excluded = false; // shown greyed; a pick refuses it
+    bool leftOut = false;  // excluded because the slot's list leaves it out
     QStringList reasons;   // plain Italian, in the rules' order
 };
 using Verdicts = QHash<qint64, Verdict>; // by the candidate's id
@@ -36,9 +37,10 @@ public:
     explicit CandidateVerdicts(Tdm &dm) : m_dm(dm) {}
 
     // The verdicts of every row of `all` (the candidates, with an "id"
-    // column), given `offered` (the slot list's own statement). Greyed: a
-    // candidate the list leaves out, or one a pick would refuse (the room,
-    // tutor or co-teacher another course holds in the slot).
+    // column), given `offered` (the slot list's own statement; `all` may be
+    // the same). Greyed: a candidate the list leaves out, or one a pick
+    // would refuse (the room, tutor or co-teacher another course holds in
+    // the slot).
     Verdicts judge(SlotList list, const SlotContext &c, const Statement &offered, const Statement &all);
 
     // The next judge reads the facts again.
@@ -49,6 +51,10 @@ private:
     const QHash<qint64, rules::DistributionFacts> &distributionsOf(qint64 courseId);
     QList<rules::Finding> findings(SlotList list, const SlotContext &c, qint64 id);
     QList<qint64> ids(const Statement &statement);
+    // The rooms, tutors or co-teachers other courses hold in the slot: as
+    // committed now, and as the facts kept say.
+    QSet<qint64> heldNow(SlotList list, const SlotContext &c);
+    QSet<qint64> heldInFacts(SlotList list, const SlotContext &c) const;
     // Fills the verdicts; false when the rules and the list disagree.
     bool judgeEach(SlotList list, const SlotContext &c, const QList<qint64> &candidates, const QSet<qint64> &offered,
                    Verdicts &verdicts);

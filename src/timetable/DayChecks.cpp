@@ -1,6 +1,8 @@
 #include "DayChecks.h"
 
 #include "DayClashes.h"
+#include "DayDate.h"
+#include "DayMaxima.h"
 #include "DayRow.h"
 #include "PlanningRules.h"
 #include "WriteTransaction.h"
@@ -71,22 +73,41 @@ QString plannedHoursNotice(const Day &day, const SlotDistributions &before, cons
     return lines.isEmpty() ? QString() : kOverPlanHeading + lines.join(QLatin1Char('\r'));
 }
 
-QString checkDay(Tdm &dm, const Day &day)
+QString contentNotice(const Day &day)
 {
     QString notice = requiredDataNotice(day);
     if (notice.isEmpty())
         notice = dayTimesNotice(day);
     if (notice.isEmpty())
         notice = tooLongNotice(day);
+    return notice;
+}
+
+QString dayNotice(WriteTransaction &read, const Day &day, const SlotDistributions &before,
+                  const Distributions &known)
+{
+    QString notice = dateNotice(read, day);
+    if (!notice.isEmpty())
+        return notice;
+    const fb::Rows sameDate = daysOn(read, day.date);
+    notice = duplicateDateNotice(sameDate, day);
+    if (notice.isEmpty())
+        notice = clashNotice(sameDate, day);
+    if (notice.isEmpty())
+        notice = dailyMaximumNotice(read, day);
+    if (notice.isEmpty())
+        notice = plannedHoursNotice(day, before, known);
+    return notice;
+}
+
+QString checkDay(Tdm &dm, const Day &day)
+{
+    const QString notice = contentNotice(day);
     if (!notice.isEmpty())
         return notice;
     // Reads only: leaving the scope rolls the transaction back.
     WriteTransaction read(dm);
-    notice = duplicateDateNotice(daysOn(read, day.date), day);
-    if (!notice.isEmpty())
-        return notice;
-    const SlotDistributions before = loadedIn(day);
-    return plannedHoursNotice(day, before, readDistributions(read, distributionsOf(placedIn(day))));
+    return dayNotice(read, day, loadedIn(day), readDistributions(read, distributionsOf(placedIn(day))));
 }
 
 } // namespace timetable

@@ -31,8 +31,21 @@ QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day);
 // the assigned hours). One report line per slot over plan.
 QString plannedHoursNotice(const Day &day, const SlotDistributions &before, const Distributions &known);
 
+// What the day itself must hold, before anything is read: required data,
+// pairs, slot times, text lengths.
+QString contentNotice(const Day &day);
+
+// What the committed data decide, in this order: the date (Sunday, holiday,
+// the course's period), another day of the course on that date, trainers
+// and rooms another course holds in the same slot, the subjects' daily
+// maxima, the planned hours (before: the distributions the day held, known:
+// the distributions placed, read in the same transaction). One chain, run
+// before the user confirms and again inside the save's transaction.
+QString dayNotice(WriteTransaction &read, const Day &day, const SlotDistributions &before,
+                  const Distributions &known);
+
 // The checks that come before the user confirms the save, on committed
-// data: required data, pairs, slot times, text lengths, duplicate date, planned hours.
+// data: contentNotice, then dayNotice.
 QString checkDay(Tdm &dm, const Day &day);
 
 } // namespace timetable

@@ -1,6 +1,5 @@
 #include "DaySave.h"
 
-#include "DayClashes.h"
 #include "DayCounters.h"
 #include "DayRow.h"
 #include "DayWrite.h"
@@ -45,34 +44,17 @@ qint64 writeRow(WriteTransaction &write, const Day &day)
     return *day.dayId;
 }
 
-// The checks that need the transaction's view of other workstations' work.
-QString checkAgain(WriteTransaction &write, const Day &day, const SlotDistributions &before,
-                   const Distributions &known)
-{
-    const fb::Rows sameDate = daysOn(write, day.date);
-    QString notice = duplicateDateNotice(sameDate, day);
-    if (notice.isEmpty())
-        notice = clashNotice(sameDate, day);
-    if (notice.isEmpty())
-        notice = plannedHoursNotice(day, before, known);
-    return notice;
-}
-
 } // namespace
 
 Outcome saveDay(Tdm &dm, const Day &day)
 {
-    QString notice = requiredDataNotice(day);
-    if (notice.isEmpty())
-        notice = dayTimesNotice(day);
-    if (notice.isEmpty())
-        notice = tooLongNotice(day);
-    if (!notice.isEmpty())
+    if (const QString notice = contentNotice(day); !notice.isEmpty())
         return Outcome::refused(notice);
     return writeUnderLock(dm, day, [&day](WriteTransaction &write, const SlotDistributions &before) {
         const SlotDistributions after = placedIn(day);
         const Distributions known = readDistributions(write, distributionsOf(after, before));
-        const QString notice = checkAgain(write, day, before, known);
+        // The same checks as before the user confirmed, on what is committed now.
+        const QString notice = dayNotice(write, day, before, known);
         if (!notice.isEmpty())
             return Outcome::refused(notice);
         const qint64 id = writeRow(write, day);

@@ -1,6 +1,8 @@
 #include "PickChecks.h"
 
+#include "FactsLoading.h"
 #include "SlotColumns.h"
+#include "SlotRules.h"
 #include "Tdm.h"
 
 namespace timetable {
@@ -41,6 +43,52 @@ QString otherCourseHolding(Tdm &dm, Role role, const SlotContext &c, qint64 id)
     }
     dm.query.close();
     return code;
+}
+
+QString heldElsewhereNotice(Tdm &dm, Role role, const SlotContext &c, qint64 id)
+{
+    struct Refusal {
+        const char *notice;
+        rules::Reason reason;
+    };
+    Refusal refusal{};
+    switch (role) {
+    case Role::Room:
+        refusal = {"Struttura/Aula già assegnata, in questa ora, ad altri corsi!", rules::Reason::RoomTaken};
+        break;
+    case Role::Tutor:
+        refusal = {"Tutor già assegnato, in questa ora, ad altri corsi!", rules::Reason::TutorTaken};
+        break;
+    case Role::CoTeacher:
+        refusal = {"Co-Docente già assegnato, in questa ora, ad altri corsi!", rules::Reason::CoTeacherTaken};
+        break;
+    case Role::Teacher:
+        return {};
+    }
+    const QString course = otherCourseHolding(dm, role, c, id);
+    if (course.isEmpty())
+        return {};
+    return QString::fromUtf8(refusal.notice) + QLatin1Char('\r') + rules::heldText(refusal.reason, course, c.slot);
+}
+
+QStringList distributionRefusals(Tdm &dm, const SlotContext &c, qint64 distributionId)
+{
+    for (const rules::DistributionFacts &d : rules::loadDistributions(dm, c.courseId)) {
+        if (d.id != distributionId)
+            continue;
+        const rules::PlanningFacts facts = rules::loadFacts(dm, {c.date, c.date, false});
+        QStringList refusals;
+        for (const rules::Finding &f : rules::distributionReasons(facts, c, d))
+            if (rules::effectOf(f.reason) == rules::Effect::Hidden)
+                refusals << f.text;
+        return refusals;
+    }
+    return {};
+}
+
+QString notAssignableNotice(const QStringList &reasons)
+{
+    return QStringLiteral("Non assegnabile:\r") + reasons.join(QLatin1Char('\r'));
 }
 
 bool earlierUnitsOpen(Tdm &dm, qint64 courseId, qint64 moduleId, int unitNumber)

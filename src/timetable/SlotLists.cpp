@@ -69,6 +69,20 @@ QString daysFirst(const QString &sqlOra)
                                      "f12corsi.attivo='S' "));
 }
 
+// "+CASE column WHEN ? THEN ? … ELSE 0 END": the number each id maps to,
+// 0 for any other; nothing when the map is empty.
+QString byIdOf(const QString &column, const QMap<qint64, int> &numbers, QVariantList &params)
+{
+    if (numbers.isEmpty())
+        return {};
+    QString sql = QStringLiteral("+CASE ") + column;
+    for (auto it = numbers.begin(); it != numbers.end(); ++it) {
+        sql += QStringLiteral(" WHEN ? THEN CAST(? AS INTEGER)");
+        params << it.key() << it.value();
+    }
+    return sql + QStringLiteral(" ELSE 0 END");
+}
+
 // The two search texts of the distribution list, then its order.
 void searchedAndOrdered(Statement &s, const QString &cercaMat, const QString &cercaDoc)
 {
@@ -90,22 +104,41 @@ Statement distributionList(const SharedQueries &sql, const SlotContext &c, const
 {
     const QString hN = slotName(c.slot);
     Statement s;
-    s.sql = courseFirst(sql.sql_rud)
-        + QStringLiteral("AND f16moduli.id_cor=? AND f13rip_ud.hprev>f13rip_ud.hassegn "
-                         "AND f13rip_ud.dal<=? AND f13rip_ud.al>=?");
-    s.params << c.courseId << c.date << c.date;
+    s.sql = courseFirst(sql.sql_rud) + QStringLiteral("AND f16moduli.id_cor=? AND f13rip_ud.hprev>f13rip_ud.hassegn");
+    s.params << c.courseId;
+    s.sql += byIdOf(QStringLiteral("f13rip_ud.id"), c.day.assignedCorrections(c.slot), s.params);
+    s.sql += QStringLiteral(" AND f13rip_ud.dal<=? AND f13rip_ud.al>=?");
+    s.params << c.date << c.date;
     // Only the limits of this course count: each limit row belongs to one.
     s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f18limiti_mat lim where lim.id_cor=f16moduli.id_cor "
                             "and lim.id_mat=f16moduli.id_mat and lim.giorno=? and lim.%1='N')")
                  .arg(hN);
     s.params << c.weekday;
+    s.sql += belowDailyMaximum(QStringLiteral("f04materie"), QStringLiteral("f16moduli.id_cor"), c, s.params);
     s.sql += trainerFree(QStringLiteral("f13rip_ud.id_doc"), c, s.params);
+    // The course's own day on that date is the day being edited.
     s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f20orario busy where busy.data=? "
-                            "and busy.%1=f13rip_ud.id_doc)")
+                            "and busy.%1=f13rip_ud.id_doc and busy.id_cor<>f16moduli.id_cor)")
                  .arg(slotColumn(c.slot, QStringLiteral("id_doc")));
     s.params << c.date;
     searchedAndOrdered(s, cercaMat, cercaDoc);
     return s;
+}
+
+QString belowDailyMaximum(const QString &subject, const QString &courseColumn, const SlotContext &c,
+                          QVariantList &params)
+{
+    // The sum reads the subject again under an alias of its own: an
+    // aggregate of outer columns only would belong to the outer query.
+    QStringList stored;
+    for (int n = 1; n <= kSlotsOfADay; ++n)
+        stored << QStringLiteral("IIF(o.%1=ms.id, 1, 0)").arg(slotColumn(n, QStringLiteral("id_mat")));
+    QString sql = QStringLiteral(" AND (COALESCE(%1.maxh, 0)<=0 OR %1.maxh>COALESCE((select sum(%2) from f20orario o "
+                                 "INNER JOIN f04materie ms ON ms.id=%1.id where o.data=? and o.id_cor=%3 and o.id<>?), 0)")
+                      .arg(subject, stored.join(QLatin1Char('+')), courseColumn);
+    params << c.date << c.day.dayId.value_or(0);
+    sql += byIdOf(subject + QStringLiteral(".id"), c.day.subjectHoursBesides(c.slot), params);
+    return sql + QLatin1Char(')');
 }
 
 Statement distributionCandidates(const SharedQueries &sql, qint64 courseId, const QString &cercaMat,

@@ -9,11 +9,12 @@
 
 namespace timetable {
 
-// Distributions of the course with hours left (planned above assigned),
-// whose period contains the date, whose subject the course's own limits do
-// not forbid in the slot on that weekday, whose teacher is not unavailable
-// in the slot and does not already teach in that slot on that date (in any
-// saved day, the open one included). The two search texts, when not
+// Distributions of the course with hours left (planned above assigned,
+// counting the day being edited as it is on screen), whose period contains
+// the date, whose subject the course's own limits do not forbid in the slot
+// on that weekday and is below its daily maximum in the course's day, whose
+// teacher is not unavailable in the slot and does not already teach in
+// that slot of another course's day on that date. The two search texts, when not
 // empty, keep the rows whose subject code / teacher's "surname name"
 // contains them, ignoring case; they are matched literally ('%' and '_'
 // are plain characters). Ends in " order by corso, sigla_modulo, nud".
@@ -34,6 +35,15 @@ Statement distributionCandidates(const SharedQueries &sql, qint64 courseId, cons
 Statement roomCandidates(const SharedQueries &sql);
 Statement tutorCandidates(const SharedQueries &sql);
 Statement coTeacherCandidates(const SharedQueries &sql);
+
+// " AND (…)": the subject (the alias of a f04materie row) has no daily
+// maximum, or fewer hours than it in the course's day on c.date (the course
+// is the column courseColumn of the outer query): the hours stored in the
+// course's saved days of the date other than the one being edited, and
+// those on screen in the day being edited besides slot c.slot. Its values
+// are appended to params.
+QString belowDailyMaximum(const QString &subject, const QString &courseColumn, const SlotContext &c,
+                          QVariantList &params);
 
 // The saved days (active courses) in which the trainer teaches, in any
 // slot; only that date when date is valid. By date.

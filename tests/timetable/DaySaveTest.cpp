@@ -2,12 +2,15 @@
 #include "DayClashes.h"
 #include "DayDelete.h"
 #include "DaySave.h"
+#include "DayMaxima.h"
 #include "DayWrite.h"
 #include "DataFixture.h"
+#include "DateNotices.h"
 #include "DaySaveRows.h"
 #include "FbError.h"
 #include "SlotTime.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -53,6 +56,13 @@ protected:
     const QDate monday{2025, 3, 3};
 };
 
+// The day after, Sundays skipped.
+QDate nextSchoolDay(QDate date)
+{
+    date = date.addDays(1);
+    return date.dayOfWeek() == Qt::Sunday ? date.addDays(1) : date;
+}
+
 QString overPlanLine(int slot, const QString &nud, int planned, int assigned)
 {
     return QStringLiteral("Ora %1) [%2 - M1] : Ore previste %3   -   Ore assegnate %4")
@@ -86,10 +96,10 @@ TEST_F(DaySaveTest, CountersFollowTheSlots)
     };
     setPlanned(*module, school.a.id, 100);
     setPlanned(*module, school.b.id, 100);
-    int offset = 0;
+    QDate date = monday.addDays(-1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QDate date = monday.addDays(offset++);
+        date = nextSchoolDay(date);
         Day day = dayWith(c.before.isEmpty() ? c.after : c.before, date);
         if (!c.before.isEmpty()) {
             day = openDay(*module, saved(day));
@@ -288,6 +298,100 @@ TEST_F(DaySaveTest, DoubleBookingsAreCheckedWhenWriting)
             EXPECT_EQ(dayCount(*module), days);
         }
     }
+    expectCountersMatchTheSlots();
+}
+
+// A day saved again meets the checks of its date as a new day does: a date
+// that has become a holiday since, or that its course's period no longer
+// covers, is refused with the date field's own words; so is a Sunday.
+TEST_F(DaySaveTest, TheDateIsCheckedAgainAtEverySave)
+{
+    const qint64 id = saved(dayWith(QStringLiteral("AB"), monday));
+    struct Case {
+        const char *name;
+        QString change; // a statement run before the save; empty: none
+        QVariantList params;
+        bool reopened;  // the saved day, or a new one
+        QDate date;
+        QString notice;
+    };
+    const QDate sunday = monday.addDays(6);
+    const Case cases[] = {
+        {"a new day on a Sunday", {}, {}, false, sunday, sundayNotice(QStringLiteral("09/03/2025"))},
+        {"a new day on a holiday", "INSERT INTO f10festivi (ggfest, mmfest, descr_fest) VALUES ('4', '03', 'Festa')",
+         {}, false, monday.addDays(1), holidayNotice(QStringLiteral("04/03/2025"))},
+        {"the saved day, its date a holiday since",
+         "INSERT INTO f10festivi (ggfest, mmfest, descr_fest) VALUES ('03', '03', 'Patrono')", {}, true, monday,
+         holidayNotice(QStringLiteral("03/03/2025"))},
+        {"the saved day, its course started later since", "UPDATE f12corsi SET data_dal=? WHERE id=?",
+         {monday.addDays(1), school.oss1.id}, true, monday, kOutsideCoursePeriod},
+        {"the saved day, its course ended earlier since", "UPDATE f12corsi SET data_al=? WHERE id=?",
+         {monday.addDays(-1), school.oss1.id}, true, monday, kOutsideCoursePeriod},
+        {"the saved day, its course's last day", "UPDATE f12corsi SET data_al=? WHERE id=?",
+         {monday, school.oss1.id}, true, monday, {}},
+        {"the saved day, a course without dates", "UPDATE f12corsi SET data_dal=NULL, data_al=NULL WHERE id=?",
+         {school.oss1.id}, true, monday, {}},
+    };
+    module->disconnect();
+    const QString pristine = dir.filePath(QStringLiteral("saved.fdb"));
+    ASSERT_TRUE(QFile::copy(dbPath, pristine));
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("date%1.fdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(pristine, path));
+        Tdm copy;
+        connectModule(copy, path);
+        if (!c.change.isEmpty()) {
+            copy.query.run(c.change, c.params);
+            copy.query.close();
+        }
+        const Day day = c.reopened ? openDay(copy, id) : dayWith(QStringLiteral("B"), c.date);
+        EXPECT_EQ(checkDay(copy, day), c.notice);
+        const Outcome outcome = saveDay(copy, day);
+        EXPECT_EQ(outcome.kind, c.notice.isEmpty() ? Outcome::Kind::Done : Outcome::Kind::Refused);
+        EXPECT_EQ(outcome.message, c.notice);
+        EXPECT_EQ(dayCount(copy), 1 + (c.notice.isEmpty() && !c.reopened ? 1 : 0));
+    }
+}
+
+// A subject may have at most its daily maximum of hours in the day; no
+// maximum (null or 0) is no limit.
+TEST_F(DaySaveTest, ASubjectOverItsDailyMaximumIsRefused)
+{
+    const qint64 ita = school.a.mat;
+    setPlanned(*module, school.a.id, 100);
+    const QString overTwo = kDailyMaximumHeading
+        + QStringLiteral("Materia ITA: 3 ore (1ª, 2ª, 4ª ora), oltre il massimo di 2 ore nel giorno");
+    const struct {
+        QVariant maximum;
+        QString letters;
+        QString notice;
+    } cases[] = {
+        {2, "AB.A", overTwo}, {2, "AB..", {}}, {3, "AB.A", {}}, {0, "AAAA", {}}, {QVariant(), "AAAA", {}},
+    };
+    QDate date = monday.addDays(-1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.letters.toStdString() + " max " + c.maximum.toString().toStdString());
+        module->query.run(QStringLiteral("UPDATE f04materie SET maxh=? WHERE id=?"), {c.maximum, ita});
+        module->query.close();
+        date = nextSchoolDay(date);
+        const Day day = dayWith(c.letters, date);
+        EXPECT_EQ(checkDay(*module, day).toStdString(), c.notice.toStdString());
+        EXPECT_EQ(saveDay(*module, day).message.toStdString(), c.notice.toStdString());
+    }
+
+    // A day saved before the maximum was lowered is refused until it keeps it.
+    Day opened = openDay(*module, select(QStringLiteral("select id from f20orario where data=?"), {date})
+                                          .value(0, 0)
+                                          .toLongLong());
+    module->query.run(QStringLiteral("UPDATE f04materie SET maxh=3 WHERE id=?"), {ita});
+    module->query.close();
+    EXPECT_EQ(saveDay(*module, opened).message,
+              kDailyMaximumHeading
+                  + QStringLiteral("Materia ITA: 4 ore (1ª, 2ª, 3ª, 4ª ora), oltre il massimo di 3 ore nel giorno"));
+    opened.slot(4).empty();
+    EXPECT_EQ(saveDay(*module, opened).kind, Outcome::Kind::Done);
     expectCountersMatchTheSlots();
 }
 

@@ -68,7 +68,7 @@ TEST_F(DistributionListTest, LeavesOutWhatCannotGoInTheSlot)
         {"teacher off on another date", otherDate.id, {2, 3, 4}},
         {"teacher in slot 2 of another course", busy.id, {3, 4}},
         {"teacher busy on another date", busyOtherDate.id, {2, 3, 4}},
-        {"teacher in slot 4 of the open day itself", ownDay.id, {2, 3}},
+        {"teacher in slot 4 of the course's own day, the one being edited", ownDay.id, {2, 3, 4}},
         {"trainer is a tutor elsewhere in slot 3", tutorElsewhere.id, {2, 3, 4}},
         {"distribution of another course", otherCourse.id, {}},
         {"second teacher of a listed unit", secondTeacher.id, {2, 3, 4}},

@@ -92,7 +92,8 @@ TEST_F(IntegrityCheckTest, SoundDatabaseGivesNoFinding)
 {
     EXPECT_EQ(textsOf(checkIntegrity(*module)), QStringList());
     EXPECT_EQ(countLines({}).join('\n'), "Contatori errati: 0\nOre oltre il previsto: 0\nDate non coerenti: 0\n"
-                                         "Riferimenti mancanti: 0\nSovrapposizioni: 0\nGiorni doppi: 0\n"
+                                         "Riferimenti mancanti: 0\nSovrapposizioni: 0\n"
+                                         "Materie oltre il massimo giornaliero: 0\nGiorni doppi: 0\n"
                                          "Orari non leggibili: 0");
 }
 
@@ -168,6 +169,11 @@ TEST_F(IntegrityCheckTest, EachFaultGivesExactlyItsFinding)
          QString("03/03/2025, 1ª ora: il co-docente Neri A. (id %1) è in 2 corsi: C1, C2 (orario id %2, %3)")
              .arg(codoc)
              .arg(id1, id2)},
+        {"a subject over its daily maximum", "UPDATE f04materie SET maxh=1 WHERE id=?", {mat}, Kind::DailyMaximum,
+         QString("Giorno 03/03/2025, corso C1 (orario id %1): la materia ING ha 2 ore, oltre il massimo di 1 ore nel "
+                 "giorno")
+             .arg(id1)},
+        {"a subject at its daily maximum", "UPDATE f04materie SET maxh=2 WHERE id=?", {mat}, Kind::DailyMaximum, {}},
         {"two days of one course on one date", "INSERT INTO f20orario (data, giorno, id_cor) VALUES (?, 'lunedì', ?)",
          {monday, c1}, Kind::DuplicateDays,
          QString("Corso C1 (id %1): 2 giorni in data 03/03/2025 (orario id %2, %3)").arg(c1).arg(id1).arg(day2 + 1)},
@@ -196,7 +202,7 @@ TEST_F(IntegrityCheckTest, EachFaultGivesExactlyItsFinding)
         if (c.kind == Kind::DuplicateDays) // the unique key a database of an older shape lacks
             run(copy, "DROP INDEX UNQ_F20ORARIO_DATA_COR");
         run(copy, c.sql, c.params);
-        EXPECT_EQ(textsOf(checkIntegrity(copy)).join('\n'), kindName(c.kind) + ": " + c.text);
+        EXPECT_EQ(textsOf(checkIntegrity(copy)).join('\n'), c.text.isEmpty() ? QString() : kindName(c.kind) + ": " + c.text);
     }
 }
 

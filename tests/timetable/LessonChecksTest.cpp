@@ -121,8 +121,19 @@ TEST(LessonChecksTest, EachRuleFoundAndNearMissesSound)
         {"co-teacher taken by another course",
          [](PlanningFacts &f) { f.addSavedSlot(otherCourseHolding(&SavedSlot::coTeacherId, kCoTeacher)); }, 3,
          Clash::CoTeacherTaken, "Co-docente già impegnato nel corso OSS-2 (VERDI LUCA)"},
+        {"subject beyond its daily maximum",
+         [](PlanningFacts &f) {
+             f.addDailyMaximum(kSubject, 1);
+             SavedSlot again = lesson(5, kCourse, QStringLiteral("OSS-1"), kTuesday, 4);
+             again.subjectId = kSubject;
+             again.subjectCode = QStringLiteral("ING");
+             f.addSavedSlot(again);
+         },
+         4, Clash::DailyMaximum, "Materia oltre il massimo di 1 ore nel giorno (ING)"},
         // Near misses: nothing.
         {"holiday the day after", [](PlanningFacts &f) { f.addHoliday(17, 3, QStringLiteral("X")); }, -1, {}, ""},
+        {"subject at its daily maximum, not beyond", [](PlanningFacts &f) { f.addDailyMaximum(kSubject, 1); }, -1, {},
+         ""},
         {"limit in another slot",
          [](PlanningFacts &f) { f.addLimit(limit(kCourse, kSubject, QStringLiteral("martedì"), 4)); }, -1, {}, ""},
         {"limit on another weekday",
@@ -260,4 +271,41 @@ TEST(LessonChecksTest, FilterKeepsWhatTheChangeConcerns)
     EXPECT_EQ(clashes(ChangeFilter::limit(kCourse, 51)), L{});
     // The sweeping check sees all of them, and the room held twice.
     EXPECT_EQ(lessonViolations(facts, kFromToday).size(), 9u);
+}
+
+// A subject over its daily maximum: each of its slots beyond the maximum,
+// in slot order, in its own day only; no maximum (null or 0) is no limit.
+TEST(LessonChecksTest, DailyMaximumCountedPerDay)
+{
+    auto facts = [](const QVariant &maximum) {
+        PlanningFacts f;
+        f.addDailyMaximum(kSubject, maximum);
+        for (const int slot : {1, 2, 5, 7}) {
+            SavedSlot s = lesson(5, kCourse, QStringLiteral("OSS-1"), kTuesday, slot);
+            s.subjectId = kSubject;
+            f.addSavedSlot(s);
+        }
+        // Two hours of the subject in another course's day: within the maximum there.
+        for (const int slot : {1, 2}) {
+            SavedSlot s = lesson(6, kOther, QStringLiteral("OSS-2"), kTuesday, slot);
+            s.subjectId = kSubject;
+            f.addSavedSlot(s);
+        }
+        return f;
+    };
+    auto at = [](const std::vector<Violation> &found) {
+        QList<std::pair<qint64, int>> result;
+        for (const Violation &v : found)
+            result.append({v.dayId, v.slot});
+        return result;
+    };
+    using L = QList<std::pair<qint64, int>>;
+    const PlanningFacts two = facts(2);
+    EXPECT_EQ(at(lessonViolations(two, kFromToday)), (L{{5, 5}, {5, 7}}));
+    EXPECT_EQ(lessonViolations(two, kFromToday).front().what, QStringLiteral("Materia oltre il massimo di 2 ore nel giorno"));
+    EXPECT_EQ(at(lessonViolations(two, kFromToday, ChangeFilter::dailyMaximum(kSubject))), (L{{5, 5}, {5, 7}}));
+    EXPECT_EQ(at(lessonViolations(two, kFromToday, ChangeFilter::dailyMaximum(kSubject + 1))), L{});
+    EXPECT_EQ(at(lessonViolations(two, kFromToday, ChangeFilter::limit(kCourse, kSubject))), L{});
+    for (const QVariant &none : {QVariant(), QVariant(0)})
+        EXPECT_EQ(at(lessonViolations(facts(none), kFromToday)), L{}) << none.toString().toStdString();
 }

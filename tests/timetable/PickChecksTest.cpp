@@ -84,3 +84,60 @@ TEST_F(PickChecksTest, PrerequisitesStillOpenInTheirStoredOrder)
     assegnate(open.id, 10);
     EXPECT_TRUE(openPrerequisites(*dm, picked.id).isEmpty()) << "every prerequisite complete: no question";
 }
+
+TEST_F(PickChecksTest, TheRefusalOfWhatAnotherCourseHoldsNamesTheCourseAndTheSlot)
+{
+    const qint64 room = planning_rows::struttura("R1");
+    const qint64 tutor = planning_rows::formatore("Tutore", "Tutor");
+    const qint64 coTeacher = planning_rows::formatore("Codoc", "Co-Docente");
+    inGiorno(c2, D, 4, "id_str", room);
+    inGiorno(c2, D, 4, "id_tut", tutor);
+    inGiorno(c2, D, 4, "id_codoc", coTeacher);
+
+    const struct {
+        Role role;
+        qint64 id;
+        int slot;
+        QString expected;
+    } cases[] = {
+        {Role::Room, room, 4,
+         "Struttura/Aula già assegnata, in questa ora, ad altri corsi!\rAula già assegnata al corso C2, 4ª ora"},
+        {Role::Tutor, tutor, 4,
+         "Tutor già assegnato, in questa ora, ad altri corsi!\rTutor già impegnato nel corso C2, 4ª ora"},
+        {Role::CoTeacher, coTeacher, 4,
+         "Co-Docente già assegnato, in questa ora, ad altri corsi!\rCo-docente già impegnato nel corso C2, 4ª ora"},
+        {Role::Room, room, 5, ""},
+        {Role::Tutor, coTeacher, 4, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(heldElsewhereNotice(*dm, c.role, at(c.slot), c.id), c.expected) << c.expected.toStdString();
+}
+
+// The pick of a distribution asks the rules again: what the slot's list
+// would leave out now is refused; the day being edited, reopened, never
+// stands in its own way.
+TEST_F(PickChecksTest, ADistributionPickIsRefusedForWhatTheListWouldLeaveOut)
+{
+    const Rud ita = make("ITA");
+    dm->query.run("UPDATE f04materie SET maxh=2 WHERE id=?", {ita.mat});
+    dm->query.close();
+    inGiorno(c1, D, 1, "id_mat", ita.mat);
+    inGiorno(c1, D, 2, "id_mat", ita.mat);
+    inGiorno(c1, D, 3, "id_doc", ita.doc);
+    const qint64 day = select("select id from f20orario where id_cor=?", {c1}).value(0, 0).toLongLong();
+
+    EXPECT_EQ(distributionRefusals(*dm, at(5), ita.id), QStringList{"Materia già al massimo di 2 ore nel giorno"});
+    SlotContext reopened = at(5);
+    reopened.day.dayId = day;
+    reopened.day.subjects[0] = ita.mat; // slot 2 emptied on screen
+    EXPECT_EQ(distributionRefusals(*dm, reopened, ita.id), QStringList());
+    reopened.slot = 3; // where the day itself holds the teacher
+    EXPECT_EQ(distributionRefusals(*dm, reopened, ita.id), QStringList());
+
+    inGiorno(c2, D, 3, "id_doc", ita.doc);
+    EXPECT_EQ(distributionRefusals(*dm, reopened, ita.id), QStringList{"Formatore già impegnato nel corso C2, 3ª ora"});
+    assegnate(ita.id, 10);
+    reopened.slot = 6;
+    EXPECT_EQ(distributionRefusals(*dm, reopened, ita.id), QStringList{"Ore già tutte assegnate (10 su 10)"});
+    EXPECT_FALSE(dm->query.isOpen());
+}

@@ -1,7 +1,9 @@
 // The shaped slot lists against the statements they replace (NOT IN
 // subqueries, values written into the text), on a random fixture: the same
 // rows for every slot on two dates. The literal distribution list reads the
-// subject limits of the chosen course only, as the shaped one does.
+// subject limits of the chosen course only, and its teachers already busy
+// in other courses' days only (the course's own day is the day being
+// edited), as the shaped one does.
 
 #include "RandomPlanning.h"
 #include "SlotListFixture.h"
@@ -25,8 +27,9 @@ Statement literalDistributions(const SharedQueries &sql, const SlotContext &c)
                 + " and giorno=" + W + " and " + hN + "='N')"
                 + " AND id_doc NOT IN (select id_doc from f09stato_doc where ((data_doc=" + D
                 + ") or ((data_doc is null) and (giorno=" + W + "))) and " + hN + "='N')"
-                + " AND id_doc NOT IN (select " + hN + "_id_doc from f20orario where data=" + D + " AND " + hN
-                + "_id_doc IS NOT NULL)" + " order by corso, sigla_modulo, nud",
+                + " AND id_doc NOT IN (select " + hN + "_id_doc from f20orario where data=" + D + " AND id_cor<>"
+                + QString::number(c.courseId) + " AND " + hN + "_id_doc IS NOT NULL)"
+                + " order by corso, sigla_modulo, nud",
             {}};
 }
 

@@ -1,9 +1,11 @@
 // The slot lists keep their own SQL; the slot rules say why something
 // cannot go into a slot. On a random planning (calendars by date and by
-// weekday, limits, saved days of three courses) the two must agree for
-// every slot of several dates: a list offers a candidate exactly when the
-// rules find nothing that hides it, and a pick is refused exactly when
-// the rules find another course holding the candidate.
+// weekday, limits, subjects' daily maxima, saved days of three courses)
+// the two must agree for every slot of several dates, with no day on
+// screen, a new day or the course's saved day reopened, its slots changed
+// on screen: a list offers a candidate exactly when the rules find nothing
+// that hides it, and a pick is refused exactly when the rules find another
+// course holding the candidate.
 
 #include "FactsLoading.h"
 #include "PickChecks.h"
@@ -94,9 +96,19 @@ TEST_F(SlotRulesAgreementTest, ListsOfferExactlyWhatTheRulesLeave)
         distributionIds << d.id;
 
     int listed = 0;
-    for (const QDate &date : dates)
+    for (int i = 0; i < dates.size(); ++i) {
+        const QDate date = dates.at(i);
+        // No day on screen, a new day, the course's saved day reopened.
+        EditedDay day;
+        if (i % 3 == 1)
+            day = plan.editedDay({}, distributionIds);
+        else if (i % 3 == 2)
+            day = plan.editedDay(idOf(select("select id from f20orario where id_cor=? and data=?", {c1, date})
+                                          .value(0, 0)),
+                                 distributionIds);
         for (int slot = 1; slot <= 12; ++slot) {
-            const SlotContext c = at(slot, date);
+            SlotContext c = at(slot, date);
+            c.day = day;
             const QList<qint64> fromSql = sorted(ids(distributionList(dm->sql, c, {}, {})));
             EXPECT_EQ(fromSql, offered(distributionIds, [&](qint64 id) {
                           return distributionReasons(facts, c, distributions.at(distributionIds.indexOf(id)));
@@ -117,11 +129,12 @@ TEST_F(SlotRulesAgreementTest, ListsOfferExactlyWhatTheRulesLeave)
             picksAgree(Role::CoTeacher, c, coTeachers, Reason::CoTeacherTaken, coTeachersOf,
                        "Co-docente già impegnato nel corso ");
         }
+    }
 
     // The planning must give every slot reason a chance to be missed.
     EXPECT_GT(listed, 0);
     for (const Reason reason : {Reason::HoursPlaced, Reason::NoPeriod, Reason::OutsidePeriod, Reason::SubjectLimit,
-                                Reason::TrainerUnavailable, Reason::TrainerBusy, Reason::RoomUnavailable,
+                                Reason::DailyMaximum, Reason::TrainerUnavailable, Reason::TrainerBusy, Reason::RoomUnavailable,
                                 Reason::RoomTaken, Reason::TutorTaken, Reason::CoTeacherTaken})
         EXPECT_TRUE(seen.count(reason)) << "reason " << int(reason) << " never found";
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <tuple>
 
 using namespace timetable;
 using namespace timetable::rules;
@@ -15,13 +16,15 @@ namespace {
 
 const QDate kDay{2027, 3, 16}; // a Tuesday
 const QString kTuesday = QStringLiteral("martedì");
-constexpr qint64 kCourse = 1, kOther = 2;
+constexpr qint64 kCourse = 1, kOther = 2, kSavedDay = 7;
 
-// Subject 41 is excluded on Tuesdays in slot 3; trainer 51 is away every
-// Tuesday in slot 3 and trainer 52 on the day itself; trainer 53 teaches
-// in the other course and 54 in this one; room 60 is closed on Tuesdays in
-// slot 3, room 61 is taken by the other course and 62 by this one; 70 is
-// the other course's tutor and 71 its co-teacher (all in slot 3, 54 in 4).
+// Subject 41 is excluded on Tuesdays in slot 3; subject 42 may have 2
+// hours a day and this course's saved day (id 7) holds it in slots 5 and
+// 6; trainer 51 is away every Tuesday in slot 3 and trainer 52 on the day
+// itself; trainer 53 teaches in the other course and 54 in this one; room
+// 60 is closed on Tuesdays in slot 3, room 61 is taken by the other course
+// and 62 by this one; 70 is the other course's tutor and 71 its co-teacher
+// (all in slot 3, 54 in 4).
 PlanningFacts facts()
 {
     PlanningFacts f;
@@ -33,9 +36,12 @@ PlanningFacts facts()
     f.addTrainerCalendar({3, 52, kDay.addDays(1), QStringLiteral("mercoledì"), SlotMask().set(4)});
     f.addRoomCalendar({4, 60, {}, kTuesday, third});
     f.addLimit({5, kCourse, 41, kTuesday, third});
+    f.addDailyMaximum(42, 2);
+    f.addDailyMaximum(43, QVariant()); // no maximum
 
     auto saved = [&](qint64 course, int slot, auto fill) {
         SavedSlot s;
+        s.dayId = course == kCourse ? kSavedDay : 8;
         s.courseId = course;
         s.courseCode = course == kCourse ? QStringLiteral("OSS-1") : QStringLiteral("OSS-2");
         s.date = kDay;
@@ -52,6 +58,8 @@ PlanningFacts facts()
     });
     saved(kCourse, 3, [](SavedSlot &s) { s.roomId = 62; });
     saved(kCourse, 4, [](SavedSlot &s) { s.teacherId = 54; });
+    saved(kCourse, 5, [](SavedSlot &s) { s.subjectId = 42; });
+    saved(kCourse, 6, [](SavedSlot &s) { s.subjectId = 42; });
     return f;
 }
 
@@ -74,7 +82,25 @@ DistributionFacts distribution(std::function<void(DistributionFacts &)> change =
 
 SlotContext at(int slot, QDate date = kDay)
 {
-    return {kCourse, date, kTuesday, slot};
+    return {kCourse, date, kTuesday, slot, {}};
+}
+
+// Slot n of a day on screen: `opened` is the saved day reopened (its
+// stored slots `loaded`), `placed` what the slots hold now; each is a list
+// of (slot, distribution, subject).
+using Placed = QList<std::tuple<int, qint64, qint64>>;
+SlotContext onScreen(int slot, bool opened, const Placed &loaded, const Placed &placed, qint64 course = kCourse)
+{
+    SlotContext c{course, kDay, kTuesday, slot, {}};
+    if (opened)
+        c.day.dayId = kSavedDay;
+    for (const auto &[n, distribution, subject] : loaded)
+        c.day.loaded[std::size_t(n - 1)] = distribution;
+    for (const auto &[n, distribution, subject] : placed) {
+        c.day.distributions[std::size_t(n - 1)] = distribution;
+        c.day.subjects[std::size_t(n - 1)] = subject;
+    }
+    return c;
 }
 
 struct Case {
@@ -101,6 +127,19 @@ TEST(SlotRulesTest, EachReasonWithItsText)
     auto dist = [](int slot, std::function<void(DistributionFacts &)> change = {}, QDate date = kDay) {
         return [=](const PlanningFacts &p) { return distributionReasons(p, at(slot, date), distribution(change)); };
     };
+    // A distribution of the given subject, course and assigned hours in slot
+    // n of a day on screen.
+    auto onScreenDist = [](int slot, bool opened, Placed loaded, Placed placed, qint64 subject,
+                           qint64 course = kCourse, qint64 assigned = 2) {
+        return [=](const PlanningFacts &p) {
+            return distributionReasons(p, onScreen(slot, opened, loaded, placed, course),
+                                       distribution([&](auto &d) {
+                                           d.subjectId = subject;
+                                           d.courseId = course;
+                                           d.hassegn = assigned;
+                                       }));
+        };
+    };
     auto room = [](qint64 id) { return [=](const PlanningFacts &p) { return roomReasons(p, at(3), id); }; };
     auto tutor = [](qint64 id) { return [=](const PlanningFacts &p) { return tutorReasons(p, at(3), id); }; };
     auto coTeacher = [](qint64 id) { return [=](const PlanningFacts &p) { return coTeacherReasons(p, at(3), id); }; };
@@ -122,7 +161,7 @@ TEST(SlotRulesTest, EachReasonWithItsText)
         {"subject limit, another slot", dist(4, [](auto &d) { d.subjectId = 41; }), {}, false},
         {"subject limit of another course",
          [](const PlanningFacts &p) {
-             return distributionReasons(p, {kOther, kDay, kTuesday, 3},
+             return distributionReasons(p, {kOther, kDay, kTuesday, 3, {}},
                                         distribution([](auto &d) { d.subjectId = 41; d.courseId = kOther; }));
          },
          {},
@@ -134,12 +173,41 @@ TEST(SlotRulesTest, EachReasonWithItsText)
         {"trainer away on another date", dist(4, [](auto &d) { d.trainerId = 52; }), {}, false},
         {"trainer teaching in another course", dist(3, [](auto &d) { d.trainerId = 53; }),
          {{Reason::TrainerBusy, "Formatore già impegnato nel corso OSS-2, 3ª ora"}}, true},
-        {"trainer teaching in this course", dist(4, [](auto &d) { d.trainerId = 54; }),
-         {{Reason::TrainerBusy, "Formatore già impegnato nel corso OSS-1, 4ª ora"}}, true},
+        {"trainer teaching in this course's own day", dist(4, [](auto &d) { d.trainerId = 54; }), {}, false},
         {"two reasons at once", dist(3, [](auto &d) { d.hassegn = 12; d.trainerId = 51; }),
          {{Reason::HoursPlaced, "Ore già tutte assegnate (12 su 10)"},
           {Reason::TrainerUnavailable, "Formatore non disponibile il martedì, 3ª ora"}},
          true},
+        {"subject at its daily maximum in the course's saved day", dist(3, [](auto &d) { d.subjectId = 42; }),
+         {{Reason::DailyMaximum, "Materia già al massimo di 2 ore nel giorno"}}, true},
+        {"subject without a maximum", dist(3, [](auto &d) { d.subjectId = 43; }), {}, false},
+        {"subject at its maximum in another course's day",
+         [](const PlanningFacts &p) {
+             return distributionReasons(p, {kOther, kDay, kTuesday, 3, {}},
+                                        distribution([](auto &d) { d.subjectId = 42; d.courseId = kOther; }));
+         },
+         {},
+         false},
+        {"the saved day reopened, one of its two hours emptied",
+         onScreenDist(3, true, {{5, 20, 42}, {6, 21, 42}}, {{5, 20, 42}}, 42), {}, false},
+        {"the saved day reopened, its subject picked again in its own slot",
+         onScreenDist(5, true, {{5, 20, 42}, {6, 21, 42}}, {{5, 20, 42}, {6, 21, 42}}, 42), {}, false},
+        {"the saved day reopened, a third hour of the subject",
+         onScreenDist(3, true, {{5, 20, 42}, {6, 21, 42}}, {{5, 20, 42}, {6, 21, 42}}, 42),
+         {{Reason::DailyMaximum, "Materia già al massimo di 2 ore nel giorno"}}, true},
+        {"a new day, two unsaved hours of the subject",
+         onScreenDist(3, false, {}, {{1, 20, 42}, {2, 21, 42}}, 42, kOther),
+         {{Reason::DailyMaximum, "Materia già al massimo di 2 ore nel giorno"}}, true},
+        {"hours all placed, one of them in the reopened day's slot",
+         onScreenDist(4, true, {{4, 9, 40}}, {{4, 9, 40}}, 40, kCourse, 10), {}, false},
+        {"hours all placed, moved to another slot of the reopened day",
+         onScreenDist(3, true, {{4, 9, 40}}, {}, 40, kCourse, 10), {}, false},
+        {"hours all placed, and still in another slot of the reopened day",
+         onScreenDist(3, true, {{4, 9, 40}}, {{4, 9, 40}}, 40, kCourse, 10),
+         {{Reason::HoursPlaced, "Ore già tutte assegnate (10 su 10)"}}, true},
+        {"hours left filled by unsaved slots",
+         onScreenDist(3, false, {}, {{1, 9, 40}, {2, 9, 40}}, 40, kCourse, 8),
+         {{Reason::HoursPlaced, "Ore già tutte assegnate (10 su 10)"}}, true},
         {"room closed", room(60), {{Reason::RoomUnavailable, "Aula non disponibile il martedì, 3ª ora"}}, true},
         {"room taken by another course", room(61), {{Reason::RoomTaken, "Aula già assegnata al corso OSS-2, 3ª ora"}},
          false},

@@ -164,7 +164,7 @@ TEST(AdminTest, VerificaReportsFindingsThenRepairsTheCountersOnly)
               "Ripartizione id 1 [3 - M1] (corso C1, docente Rossi A.): ore assegnate 5, ma le ore dell'orario che la "
               "contengono sono 2; ore da assegnare 0 invece di 3\n"
               "Contatori errati: 1\nOre oltre il previsto: 0\nDate non coerenti: 0\nRiferimenti mancanti: 0\n"
-              "Sovrapposizioni: 0\nGiorni doppi: 0\nOrari non leggibili: 0\n");
+              "Sovrapposizioni: 0\nMaterie oltre il massimo giornaliero: 0\nGiorni doppi: 0\nOrari non leggibili: 0\n");
 
     const AdminRun repaired = admin({"verifica", path, "--ripara"});
     EXPECT_EQ(repaired.code, 0) << repaired.err.toStdString();

@@ -1,7 +1,8 @@
 // What a change breaks: after a holiday, a trainer's or a room's
-// unavailability or a subject limit is saved on its page, the list shows
-// exactly the saved lessons it breaks, and "Apri giorno" opens the day;
-// "Verifica orario" checks the whole timetable and prints its list.
+// unavailability, a subject limit or a subject's daily maximum is saved on
+// its page, the list shows exactly the saved lessons it breaks, and "Apri
+// giorno" opens the day; "Verifica orario" checks the whole timetable and
+// prints its list.
 
 #include "ApplicationObjects.h"
 #include "DatasetGrid.h"
@@ -147,6 +148,17 @@ TEST_F(LezioniInConflittoTest, EachKindOfChangeListsTheLessonsItBreaks)
          "btn_salva_lim",
          {dmy(D) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia esclusa per il corso il martedì (ING)"),
           dmy(D2) + "|" + tuesday + QString::fromUtf8("|OSS-1|3ª ora|Materia esclusa per il corso il martedì (ING)")}},
+        {"ING limited to one hour a day", 7,
+         [this, tuesday] {
+             dm->query.run("INSERT INTO f05cat_materie (descr_cat) VALUES ('Base')");
+             dm->query.close();
+             ASSERT_TRUE(dm->t_mat.locate("Sigla", "ING"));
+             widget<DatasetGrid>("dbg_mat")->clickRow(dm->t_mat.currentRow());
+             pickIn("sbt_cat", "dbg_04cat", 0);
+             type("edt_maxh", "1");
+         },
+         "btn_salva_mat",
+         {dmy(D) + "|" + tuesday + QString::fromUtf8("|OSS-1|4ª ora|Materia oltre il massimo di 1 ore nel giorno (ING)")}},
         // Last: the holiday would refuse the room's date row on D.
         {"holiday on D", 4,
          [this] {

@@ -353,7 +353,8 @@ TEST_F(OrarioPageTest, SlotPicksNeedCourseAndDateAndRefuseWhatAnotherCourseHolds
     entra("edt_str1");
     pick("dbg_str", dm->t_str, a1);
     EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-              QStringList{"Struttura/Aula già assegnata, in questa ora, ad altri corsi!"});
+              QStringList{"Struttura/Aula già assegnata, in questa ora, ad altri corsi!\r"
+                          "Aula già assegnata al corso C2, 1ª ora"});
     EXPECT_EQ(text("edt_str1"), QString());
     pick("dbg_str", dm->t_str, a2);
     EXPECT_EQ(text("edt_str1"), QStringLiteral("A2"));
@@ -361,7 +362,8 @@ TEST_F(OrarioPageTest, SlotPicksNeedCourseAndDateAndRefuseWhatAnotherCourseHolds
     dialogs.clear();
     entra("edt_tut1");
     pick("dbg_doc", dm->t_doc, verdi);
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Tutor già assegnato, in questa ora, ad altri corsi!"});
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Tutor già assegnato, in questa ora, ad altri corsi!\r"
+                                                               "Tutor già impegnato nel corso C2, 1ª ora"});
     EXPECT_EQ(text("edt_tut1"), QString());
     entra("edt_tut2"); // slot 2 is free for him
     pick("dbg_doc", dm->t_doc, verdi);
@@ -504,7 +506,10 @@ TEST_F(ExcludedCandidatesTest, TheDistributionListShowsWhyTheMissingOnesAreMissi
 }
 
 
-TEST_F(ExcludedCandidatesTest, AGreyedRoomOrTutorIsRefusedByClickAndByEnterAndTheSlotKeepsWhatItHad)
+// A room the list leaves out is refused before any pick and the slot keeps
+// what it had; one another course holds is refused by the pick itself,
+// which leaves the slot without a room.
+TEST_F(ExcludedCandidatesTest, AGreyedRoomOrTutorIsRefusedByClickAndByEnter)
 {
     entra("edt_str1");
     mostraEsclusi("chk_esclusi_str");
@@ -515,14 +520,23 @@ TEST_F(ExcludedCandidatesTest, AGreyedRoomOrTutorIsRefusedByClickAndByEnterAndTh
     EXPECT_EQ(text("edt_str1"), QStringLiteral("A3"));
 
     auto *rooms = w<DatasetGrid>("dbg_str");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(dm->t_str.locate("id", a2));
+    rooms->setCurrentIndex(rooms->model()->index(dm->t_str.currentRow(), 1));
+    dialogs.clear();
+    QCoreApplication::sendEvent(rooms, &enter);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Non assegnabile:\rAula non disponibile il 14/09/2026, 1ª ora"});
+    EXPECT_EQ(text("edt_str1"), QStringLiteral("A3"));
+    // Still on the room of slot 1: a refused Enter does not move on.
+    EXPECT_EQ(w<QLineEdit>("edt_str1")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+
     ASSERT_TRUE(dm->t_str.locate("id", a1));
     rooms->setCurrentIndex(rooms->model()->index(dm->t_str.currentRow(), 1));
     dialogs.clear();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(rooms, &enter);
-    EXPECT_EQ(dialogs.texts(), QStringList{"Non assegnabile:\rAula già assegnata al corso C2, 1ª ora"});
-    EXPECT_EQ(text("edt_str1"), QStringLiteral("A3"));
-    // Still on the room of slot 1: a refused Enter does not move on.
+    EXPECT_EQ(dialogs.texts(), QStringList{"Struttura/Aula già assegnata, in questa ora, ad altri corsi!\r"
+                                           "Aula già assegnata al corso C2, 1ª ora"});
+    EXPECT_EQ(text("edt_str1"), QString());
     EXPECT_EQ(w<QLineEdit>("edt_str1")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
 
     entra("edt_tut1");
@@ -531,7 +545,8 @@ TEST_F(ExcludedCandidatesTest, AGreyedRoomOrTutorIsRefusedByClickAndByEnterAndTh
                                                      {verdi, {"Tutor già impegnato nel corso C2, 1ª ora", true}}}));
     dialogs.clear();
     pick("dbg_doc", dm->t_doc, verdi);
-    EXPECT_EQ(dialogs.texts(), QStringList{"Non assegnabile:\rTutor già impegnato nel corso C2, 1ª ora"});
+    EXPECT_EQ(dialogs.texts(), QStringList{"Tutor già assegnato, in questa ora, ad altri corsi!\r"
+                                           "Tutor già impegnato nel corso C2, 1ª ora"});
     EXPECT_EQ(text("edt_tut1"), QString());
 }
 

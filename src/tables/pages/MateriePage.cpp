@@ -4,6 +4,7 @@
 #include "DatasetGrid.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
+#include "LezioniInConflitto.h"
 #include "PickSheet.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -186,6 +187,14 @@ void MateriePage::writeDependents(WriteTransaction &write, bool wasEditing)
 {
     if (wasEditing && form()->sigla_cambiata == QLatin1String("S"))
         form()->propaga_in_tutti_gli_slot(write, QStringLiteral("mat"), edt_sigla_mat->text(), idCorrente().toLongLong());
+}
+
+void MateriePage::afterSave(bool wasEditing)
+{
+    // A lower daily maximum may leave saved days beyond it: they are shown.
+    if (wasEditing)
+        LezioniInConflitto::di(form())->dopoModifica(
+            timetable::rules::ChangeFilter::dailyMaximum(idCorrente().toLongLong()));
 }
 
 QString MateriePage::usageNotice(const QStringList &lines) const

@@ -36,6 +36,7 @@ protected:
     bool checks() override;
     void normalise() override;
     void writeDependents(WriteTransaction &write, bool wasEditing) override;
+    void afterSave(bool wasEditing) override;
     QString usageNotice(const QStringList &lines) const override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace {
 
 const QString kReasonsTitle = QStringLiteral("Motivo");
@@ -33,10 +35,13 @@ void CandidateListModel::listReopened()
     endResetModel();
 }
 
-void CandidateListModel::expect(const QString &sql, timetable::Verdicts verdicts)
+void CandidateListModel::expect(const QString &sql, timetable::Verdicts verdicts, bool onlyWithReasons)
 {
     m_expectedSql = sql;
     m_verdicts = std::move(verdicts);
+    m_reasonsShown = !onlyWithReasons || std::any_of(m_verdicts.cbegin(), m_verdicts.cend(), [](const auto &v) {
+                         return !v.reasons.isEmpty();
+                     });
 }
 
 const timetable::Verdict *CandidateListModel::verdictOf(int row) const
@@ -50,7 +55,7 @@ const timetable::Verdict *CandidateListModel::verdictOf(int row) const
 int CandidateListModel::reasonsColumn() const
 {
     const int own = m_source.columnCount();
-    return own > 0 && judged() ? own : -1;
+    return own > 0 && judged() && m_reasonsShown ? own : -1;
 }
 
 int CandidateListModel::rowCount(const QModelIndex &parent) const

@@ -18,11 +18,14 @@ public:
     // `shown` is the model over `list` the grid shows while the switch is off.
     CandidateListModel(QAbstractItemModel &shown, Dataset &list, QObject *parent = nullptr);
 
-    // The verdicts for the listing the dataset opens next with that text.
-    void expect(const QString &sql, timetable::Verdicts verdicts);
+    // The verdicts for the listing the dataset opens next with that text;
+    // with onlyWithReasons, the column "Motivo" is shown only when some row
+    // has a reason.
+    void expect(const QString &sql, timetable::Verdicts verdicts, bool onlyWithReasons = false);
     // The verdict of a row; null when the row is not judged.
     const timetable::Verdict *verdictOf(int row) const;
-    // The column "Motivo"; -1 while the listing shown is not judged.
+    // The column "Motivo"; -1 while the listing shown is not judged (or has
+    // no reason to show, when only those are shown).
     int reasonsColumn() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -38,5 +41,6 @@ private:
     Dataset &m_list;
     QString m_expectedSql;
     timetable::Verdicts m_verdicts;
+    bool m_reasonsShown = false;
     std::optional<QString> m_shownSql; // the text of the listing shown
 };

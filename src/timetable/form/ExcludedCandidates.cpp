@@ -2,6 +2,7 @@
 
 #include "CandidateListModel.h"
 #include "DatasetGrid.h"
+#include "PickChecks.h"
 #include "SlotLists.h"
 #include "SlotListsTabs.h"
 #include "Tdm.h"
@@ -15,9 +16,9 @@ using timetable::Statement;
 
 ExcludedCandidates::ExcludedCandidates(SlotListsTabs &tabs) : QObject(&tabs), m_tabs(tabs), m_verdicts(*dm)
 {
-    addSwitch(tabs.chk_esclusi_rud, tabs.dbg_rud);
-    addSwitch(tabs.chk_esclusi_str, tabs.dbg_str);
-    addSwitch(tabs.chk_esclusi_doc, tabs.dbg_doc);
+    addSwitch(tabs.chk_esclusi_rud, tabs.dbg_rud, false);
+    addSwitch(tabs.chk_esclusi_str, tabs.dbg_str, true);
+    addSwitch(tabs.chk_esclusi_doc, tabs.dbg_doc, true);
 }
 
 namespace {
@@ -33,13 +34,16 @@ void reasonsFirst(DatasetGrid *grid, const CandidateListModel *model)
 
 } // namespace
 
-void ExcludedCandidates::addSwitch(QCheckBox *toggle, DatasetGrid *grid)
+void ExcludedCandidates::addSwitch(QCheckBox *toggle, DatasetGrid *grid, bool alwaysJudged)
 {
     auto *model = new CandidateListModel(*grid->model(), grid->dataset(), this);
-    m_shown.append({toggle, grid, model});
+    m_shown.append({toggle, grid, model, alwaysJudged});
     connect(grid, &DatasetGrid::listShown, this, [grid, model] { reasonsFirst(grid, model); });
-    connect(toggle, &QCheckBox::toggled, this, [this, grid, model](bool on) {
-        grid->showThrough(on ? model : nullptr);
+    if (alwaysJudged)
+        grid->showThrough(model);
+    connect(toggle, &QCheckBox::toggled, this, [this, grid, model, alwaysJudged](bool on) {
+        if (!alwaysJudged)
+            grid->showThrough(on ? model : nullptr);
         emit switched();
     });
 }
@@ -56,10 +60,15 @@ Statement ExcludedCandidates::listing(const DatasetGrid *grid, SlotList list, co
                                       const Statement &offered, const Statement &all)
 {
     const Shown *shown = shownIn(grid);
-    if (!shown || !shown->toggle->isChecked())
+    if (!shown)
         return offered;
-    shown->model->expect(all.sql, m_verdicts.judge(list, c, offered, all));
-    return all;
+    if (shown->toggle->isChecked()) {
+        shown->model->expect(all.sql, m_verdicts.judge(list, c, offered, all));
+        return all;
+    }
+    if (shown->alwaysJudged)
+        shown->model->expect(offered.sql, m_verdicts.judge(list, c, offered, offered), true);
+    return offered;
 }
 
 Statement ExcludedCandidates::distributions(const SlotContext &c, const QString &cercaMat, const QString &cercaDoc)
@@ -87,20 +96,25 @@ Statement ExcludedCandidates::coTeachers(const SlotContext &c)
                    timetable::coTeacherCandidates(dm->sql));
 }
 
-bool ExcludedCandidates::greyed(const DatasetGrid *grid) const
+const timetable::Verdict *ExcludedCandidates::currentVerdict(const DatasetGrid *grid) const
 {
     const Shown *shown = shownIn(grid);
-    if (!shown || !shown->toggle->isChecked())
-        return false;
-    const timetable::Verdict *verdict = shown->model->verdictOf(grid->dataset().currentRow());
+    if (!shown || grid->model() != shown->model)
+        return nullptr;
+    return shown->model->verdictOf(grid->dataset().currentRow());
+}
+
+bool ExcludedCandidates::greyed(const DatasetGrid *grid) const
+{
+    const timetable::Verdict *verdict = currentVerdict(grid);
     return verdict && verdict->excluded;
 }
 
 bool ExcludedCandidates::refuses(const DatasetGrid *grid)
 {
-    if (!greyed(grid))
+    const timetable::Verdict *verdict = currentVerdict(grid);
+    if (!verdict || !verdict->leftOut)
         return false;
-    const timetable::Verdict *verdict = shownIn(grid)->model->verdictOf(grid->dataset().currentRow());
-    dm->messaggio(QStringLiteral("Non assegnabile:\r") + verdict->reasons.join(QLatin1Char('\r')));
+    dm->messaggio(timetable::notAssignableNotice(verdict->reasons));
     return true;
 }

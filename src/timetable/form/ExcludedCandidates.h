@@ -2,8 +2,11 @@
 // "Mostra anche gli esclusi": a switch on each slot list of the day editor
 // (distributions, rooms, trainers). Off, a list offers what fits the slot,
 // as always. On, it shows every candidate: those it offers as usual, the
-// others greyed with their reasons in a column "Motivo"; choosing a greyed
-// one is refused with those reasons and changes nothing.
+// others greyed with their reasons in a column "Motivo"; choosing one the
+// list leaves out is refused with those reasons and changes nothing.
+// Rooms, tutors and co-teachers another course holds in the slot are
+// offered, but greyed with their reason whether the switch is on or off:
+// their pick refuses them, naming the course.
 
 #include "CandidateVerdicts.h"
 
@@ -31,7 +34,8 @@ public:
 
     // True when the grid's current row is greyed.
     bool greyed(const DatasetGrid *grid) const;
-    // As greyed(), and then says why the row cannot be chosen.
+    // True when the grid's current row is one the slot's list leaves out,
+    // after saying why it cannot be chosen.
     bool refuses(const DatasetGrid *grid);
 
     // The facts are read again at the next listing (after a save, a delete).
@@ -46,8 +50,10 @@ private:
         QCheckBox *toggle;
         DatasetGrid *grid;
         CandidateListModel *model;
+        bool alwaysJudged; // greyed rows even with the switch off
     };
-    void addSwitch(QCheckBox *toggle, DatasetGrid *grid);
+    void addSwitch(QCheckBox *toggle, DatasetGrid *grid, bool alwaysJudged);
+    const timetable::Verdict *currentVerdict(const DatasetGrid *grid) const;
     const Shown *shownIn(const DatasetGrid *grid) const;
     timetable::Statement listing(const DatasetGrid *grid, timetable::SlotList list, const timetable::SlotContext &c,
                                  const timetable::Statement &offered, const timetable::Statement &all);

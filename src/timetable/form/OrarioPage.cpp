@@ -1,5 +1,6 @@
 #include "OrarioPage.h"
 
+#include "DateNotices.h"
 #include "DateText.h"
 #include "DayListGrid.h"
 #include "DayWrite.h"
@@ -314,7 +315,7 @@ void OrarioPage::mke_data_oraExit()
         return;
     showWeekday();
     if (!verificaDataCorso(result)) {
-        dm->messaggio(QStringLiteral("La data selezionata non è compresa nelle date limite del corso!"));
+        dm->messaggio(kOutsideCoursePeriod);
         mke_data_ora->setText(kEmptyDate);
         return;
     }

@@ -93,7 +93,7 @@ bool OrarioPage::verifica_corso_data()
 timetable::SlotContext OrarioPage::slotContext(int slot) const
 {
     const QDate date = parseDate(mke_data_ora->text());
-    return {m_day.courseId.value_or(0), date, giorno_settimana(date), slot};
+    return {m_day.courseId.value_or(0), date, giorno_settimana(date), slot, timetable::EditedDay::of(m_day)};
 }
 
 void OrarioPage::entraCampo(int slot, SlotField kind)
@@ -205,6 +205,13 @@ void OrarioPage::dbg_rudCellClick()
     const int nud = rud.field(QStringLiteral("nud")).toInt();
     const QString materia = rud.text(QStringLiteral("materia"));
 
+    if (const std::optional<int> n = m_slots->currentSlot(SlotField::Rud)) {
+        const QStringList refusals = timetable::distributionRefusals(*dm, slotContext(*n), id);
+        if (!refusals.isEmpty()) {
+            dm->messaggio(timetable::notAssignableNotice(refusals));
+            return;
+        }
+    }
     if (timetable::earlierUnitsOpen(*dm, idCor, idMod, nud)
         && dm->chiedi(QStringLiteral("Attenzione!!! Esistono ancora Ripartizioni da assegnare precedenti a quella "
                                      "appena cliccata!\rContinuare ugualmente?"))
@@ -273,8 +280,9 @@ void OrarioPage::dbg_strCellClick()
         slot.id_str.reset();
         slot.str.clear();
         showSlot(n);
-        if (!timetable::otherCourseHolding(*dm, timetable::Role::Room, slotContext(n), id).isEmpty()) {
-            dm->messaggio(QStringLiteral("Struttura/Aula già assegnata, in questa ora, ad altri corsi!"));
+        if (const QString refusal = timetable::heldElsewhereNotice(*dm, timetable::Role::Room, slotContext(n), id);
+            !refusal.isEmpty()) {
+            dm->messaggio(refusal);
             return;
         }
         slot.id_str = id;
@@ -297,12 +305,9 @@ void OrarioPage::dbg_docCellClick()
     struct RolePick {
         SlotField field;
         timetable::Role role;
-        const char *refusal;
     };
-    for (const RolePick &pick :
-         {RolePick{SlotField::Tut, timetable::Role::Tutor, "Tutor già assegnato, in questa ora, ad altri corsi!"},
-          RolePick{SlotField::Codoc, timetable::Role::CoTeacher,
-                   "Co-Docente già assegnato, in questa ora, ad altri corsi!"}}) {
+    for (const RolePick &pick : {RolePick{SlotField::Tut, timetable::Role::Tutor},
+                                 RolePick{SlotField::Codoc, timetable::Role::CoTeacher}}) {
         const auto list = pick.field == SlotField::Tut ? timetable::SlotList::Tutors : timetable::SlotList::CoTeachers;
         for (const int n : oreDaRiempire(pick.field, list, id)) {
             timetable::Slot &slot = m_day.slot(n);
@@ -311,8 +316,9 @@ void OrarioPage::dbg_docCellClick()
             slotId.reset();
             slotText.clear();
             showSlot(n);
-            if (!timetable::otherCourseHolding(*dm, pick.role, slotContext(n), id).isEmpty()) {
-                dm->messaggio(QString::fromUtf8(pick.refusal));
+            if (const QString refusal = timetable::heldElsewhereNotice(*dm, pick.role, slotContext(n), id);
+                !refusal.isEmpty()) {
+                dm->messaggio(refusal);
                 return;
             }
             slotId = id;

@@ -17,6 +17,8 @@ QString kindName(Kind kind)
         return QStringLiteral("Riferimenti mancanti");
     case Kind::DoubleBooking:
         return QStringLiteral("Sovrapposizioni");
+    case Kind::DailyMaximum:
+        return QStringLiteral("Materie oltre il massimo giornaliero");
     case Kind::DuplicateDays:
         return QStringLiteral("Giorni doppi");
     case Kind::SlotTimes:

@@ -14,13 +14,14 @@ enum class Kind {
     Dates,          // a period outside its parent's, or ending before it starts
     MissingRows,    // a slot (or a day) pointing at a row that is gone
     DoubleBooking,  // a room or trainer twice in one slot of one date
+    DailyMaximum,   // a subject with more hours in a day than its daily maximum
     DuplicateDays,  // two days of one course on one date
     SlotTimes,      // a stored slot time that cannot be read
 };
 
-inline constexpr Kind kAllKinds[] = {Kind::Counters,    Kind::Budget,        Kind::Dates,
-                                     Kind::MissingRows, Kind::DoubleBooking, Kind::DuplicateDays,
-                                     Kind::SlotTimes};
+inline constexpr Kind kAllKinds[] = {Kind::Counters,      Kind::Budget,        Kind::Dates,
+                                     Kind::MissingRows,   Kind::DoubleBooking, Kind::DailyMaximum,
+                                     Kind::DuplicateDays, Kind::SlotTimes};
 
 struct Finding {
     Kind kind;

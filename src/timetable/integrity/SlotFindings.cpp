@@ -121,6 +121,24 @@ QList<Finding> doubleBookingFindings(ReadSnapshot &read)
     return found;
 }
 
+QList<Finding> dailyMaximumFindings(ReadSnapshot &read)
+{
+    QList<Finding> found;
+    const fb::Rows rows = read.select(
+        QStringLiteral("with s as (") + slotsOfRole(kReferences[2])
+        + QStringLiteral(") select s.id_ora, s.data, c.sigla_cso, m.sigla_mat, m.maxh, count(*) AS ore from s "
+                         "join f04materie m on m.id = s.rif left join f12corsi c on c.id = s.id_cor "
+                         "where m.maxh > 0 group by s.id_ora, s.data, c.sigla_cso, m.sigla_mat, m.maxh "
+                         "having count(*) > m.maxh order by s.data, c.sigla_cso, s.id_ora, m.sigla_mat"));
+    for (int r = 0; r < rows.rowCount(); ++r)
+        found << Finding{Kind::DailyMaximum,
+                         QStringLiteral("%1: la materia %2 ha %3 ore, oltre il massimo di %4 ore nel giorno")
+                             .arg(dayName(rows, r), rows.value(r, QStringLiteral("sigla_mat")).toString().trimmed(),
+                                  rows.value(r, QStringLiteral("ore")).toString(),
+                                  rows.value(r, QStringLiteral("maxh")).toString())};
+    return found;
+}
+
 QList<Finding> duplicateDayFindings(ReadSnapshot &read)
 {
     QList<Finding> found;

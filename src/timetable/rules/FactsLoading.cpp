@@ -93,7 +93,12 @@ void loadLimits(ReadSnapshot &snapshot, PlanningFacts &facts)
                    });
 }
 
-// The columns read for each slot of a saved day, in this order.
+void loadDailyMaxima(ReadSnapshot &snapshot, PlanningFacts &facts)
+{
+    snapshot.forEachRow(QStringLiteral("select id, maxh from f04materie where maxh>0"), {},
+                        [&](const QVariantList &row) { facts.addDailyMaximum(row.at(0).toLongLong(), row.at(1)); });
+}
+
 // The columns read of each slot: the ids, then (when asked) the texts.
 QStringList savedSlotSuffixes(bool texts)
 {
@@ -154,7 +159,8 @@ void loadSavedSlots(ReadSnapshot &snapshot, const FactsScope &scope, PlanningFac
             slot.roomId = idOf(row.at(at + 3));
             slot.tutorId = idOf(row.at(at + 4));
             slot.coTeacherId = idOf(row.at(at + 5));
-            if (!slot.distributionId && !slot.teacherId && !slot.roomId && !slot.tutorId && !slot.coTeacherId)
+            if (!slot.distributionId && !slot.subjectId && !slot.teacherId && !slot.roomId && !slot.tutorId
+                && !slot.coTeacherId)
                 continue;
             if (scope.texts) {
                 slot.unitText = row.at(at + 6).toString();
@@ -181,6 +187,7 @@ PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope)
     loadCalendar(snapshot, QStringLiteral("f03occ_stru"), QStringLiteral("id_lab"), QStringLiteral("data"),
                  [&](const CalendarRow &row) { facts.addRoomCalendar(row); });
     loadLimits(snapshot, facts);
+    loadDailyMaxima(snapshot, facts);
     loadSavedSlots(snapshot, scope, facts);
     return facts;
 }

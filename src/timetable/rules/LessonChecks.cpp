@@ -3,6 +3,7 @@
 #include "DateText.h"
 #include "SlotRules.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -70,6 +71,8 @@ public:
         if (s.subjectId && m_facts.limitClosed(s.courseId, *s.subjectId, s.weekday, s.slot))
             add(s, s.slot, Clash::SubjectLimit, *s.subjectId,
                 QStringLiteral("Materia esclusa per il corso il ") + s.weekday + whose(s.subjectCode));
+        if (s.subjectId)
+            dailyHour(s);
         for (const Role &role : roles()) {
             const Id &id = s.*(role.id);
             if (!id)
@@ -92,6 +95,19 @@ public:
     std::vector<Violation> take() { return std::move(m_found); }
 
 private:
+    // One more hour of the slot's subject in its day: beyond the maximum,
+    // the slot breaks it (a day's slots come in slot order).
+    void dailyHour(const SavedSlot &s)
+    {
+        const std::optional<int> maximum = m_facts.dailyMaximum(*s.subjectId);
+        if (!maximum)
+            return;
+        const int hours = ++m_subjectHours[qMakePair(s.dayId, *s.subjectId)];
+        if (hours > *maximum)
+            add(s, s.slot, Clash::DailyMaximum, *s.subjectId,
+                QStringLiteral("Materia oltre il massimo di %1 ore nel giorno").arg(*maximum) + whose(s.subjectCode));
+    }
+
     // Sunday and holiday belong to the day: told once, with slot 0.
     void day(const SavedSlot &s)
     {
@@ -110,6 +126,7 @@ private:
     const PlanningFacts &m_facts;
     const LessonScope &m_scope;
     QSet<qint64> m_daysSeen;
+    QHash<QPair<qint64, qint64>, int> m_subjectHours; // (day, subject)
     std::vector<Violation> m_found;
 };
 
@@ -135,6 +152,11 @@ ChangeFilter ChangeFilter::limit(qint64 courseId, qint64 subjectId)
     return {.kind = Kind::Limit, .courseId = courseId, .subjectId = subjectId};
 }
 
+ChangeFilter ChangeFilter::dailyMaximum(qint64 subjectId)
+{
+    return {.kind = Kind::DailyMaximum, .subjectId = subjectId};
+}
+
 bool ChangeFilter::concerns(const Violation &v) const
 {
     switch (kind) {
@@ -150,6 +172,8 @@ bool ChangeFilter::concerns(const Violation &v) const
         return v.clash == Clash::RoomUnavailable && v.subjectOrOwnerId == ownerId;
     case Kind::Limit:
         return v.clash == Clash::SubjectLimit && v.courseId == courseId && v.subjectOrOwnerId == subjectId;
+    case Kind::DailyMaximum:
+        return v.clash == Clash::DailyMaximum && v.subjectOrOwnerId == subjectId;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The saved lessons that break a rule: a lesson on a Sunday or a holiday,
-// a subject taught in a slot its course's limit closes, a teacher, tutor,
+// a subject taught in a slot its course's limit closes or beyond its daily
+// maximum in the day, a teacher, tutor,
 // co-teacher or room whose calendar closes the slot, and the same trainer
 // or room held in the same slot of the same date by two courses (in the
 // same role). The rules are the planning facts' look-ups; this unit only
@@ -18,6 +19,7 @@ enum class Clash {
     Sunday,
     Holiday,
     SubjectLimit,
+    DailyMaximum,
     TeacherUnavailable,
     TutorUnavailable,
     CoTeacherUnavailable,
@@ -52,17 +54,18 @@ struct LessonScope {
 // The change just saved whose consequences are wanted; `All` keeps every
 // violation (the sweeping check).
 struct ChangeFilter {
-    enum class Kind { All, Holiday, TrainerCalendar, RoomCalendar, Limit };
+    enum class Kind { All, Holiday, TrainerCalendar, RoomCalendar, Limit, DailyMaximum };
     Kind kind = Kind::All;
     int day = 0, month = 0;           // Holiday
     qint64 ownerId = 0;               // TrainerCalendar: the trainer; RoomCalendar: the room
-    qint64 courseId = 0, subjectId = 0; // Limit
+    qint64 courseId = 0, subjectId = 0; // Limit (DailyMaximum: the subject only)
 
     static ChangeFilter all() { return {}; }
     static ChangeFilter holiday(int day, int month);
     static ChangeFilter trainerCalendar(qint64 trainerId);
     static ChangeFilter roomCalendar(qint64 roomId);
     static ChangeFilter limit(qint64 courseId, qint64 subjectId);
+    static ChangeFilter dailyMaximum(qint64 subjectId);
 
     bool concerns(const Violation &v) const;
 };
@@ -70,7 +73,8 @@ struct ChangeFilter {
 // The violations of the saved lessons of active courses in scope, in the
 // order of the saved slots (date, course, slot as the facts hold them).
 // A clash between two courses is reported once, on the later saved day
-// when both are in scope.
+// when both are in scope; a subject over its daily maximum on each of its
+// slots beyond the maximum, in slot order.
 std::vector<Violation> lessonViolations(const PlanningFacts &facts, const LessonScope &scope,
                                         const ChangeFilter &filter = ChangeFilter::all());
 

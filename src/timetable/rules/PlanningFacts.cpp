@@ -43,6 +43,12 @@ void PlanningFacts::addLimit(const LimitRow &row)
     limits_[qMakePair(row.courseId, row.subjectId)].append(row);
 }
 
+void PlanningFacts::addDailyMaximum(qint64 subjectId, const QVariant &maxh)
+{
+    if (const std::optional<int> maximum = dailyMaximumOf(maxh))
+        dailyMaxima_.insert(subjectId, *maximum);
+}
+
 void PlanningFacts::addSavedSlot(const SavedSlot &slot)
 {
     savedIndex_[qMakePair(slot.date.toJulianDay(), slot.slot)].append(int(saved_.size()));
@@ -85,12 +91,42 @@ const LimitRow *PlanningFacts::limitClosed(qint64 courseId, qint64 subjectId, co
     return nullptr;
 }
 
+std::optional<int> PlanningFacts::dailyMaximum(qint64 subjectId) const
+{
+    const auto found = dailyMaxima_.constFind(subjectId);
+    if (found == dailyMaxima_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+int PlanningFacts::subjectHours(qint64 courseId, const QDate &date, qint64 subjectId, const Id &exceptDay) const
+{
+    int hours = 0;
+    for (int n = 1; n <= kSlotCount; ++n)
+        for (const SavedSlot *saved : savedIn(date, n))
+            if (saved->courseId == courseId && saved->subjectId == subjectId
+                && (!exceptDay || saved->dayId != *exceptDay))
+                ++hours;
+    return hours;
+}
+
 QList<const SavedSlot *> PlanningFacts::savedIn(const QDate &date, int slot) const
 {
     QList<const SavedSlot *> result;
     for (const int at : savedIndex_.value(qMakePair(date.toJulianDay(), slot)))
         result.append(&saved_[std::size_t(at)]);
     return result;
+}
+
+std::optional<int> dailyMaximumOf(const QVariant &maxh)
+{
+    if (maxh.isNull() || !maxh.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const int hours = maxh.toString().trimmed().toInt(&ok);
+    if (!ok || hours <= 0)
+        return std::nullopt;
+    return hours;
 }
 
 QString slotOrdinal(int slot)

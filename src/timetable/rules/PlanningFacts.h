@@ -1,7 +1,7 @@
 #pragma once
 // What the slot rules look at, read once into memory: the holidays, the
-// calendars of trainers and rooms, the subject limits of the courses and
-// who holds what in each slot of the saved days. The rules ask the facts;
+// calendars of trainers and rooms, the subject limits of the courses, the
+// subjects' daily maxima and who holds what in each slot of the saved days. The rules ask the facts;
 // they never read the database themselves, so one set of rules serves the
 // day editor's "why not", the hours margin and the sweeping checks.
 
@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 #include <bitset>
 #include <optional>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     void addTrainerCalendar(const CalendarRow &row);
     void addRoomCalendar(const CalendarRow &row);
     void addLimit(const LimitRow &row);
+    // A subject's "Max ore giornaliere"; null, 0 or less is no maximum.
+    void addDailyMaximum(qint64 subjectId, const QVariant &maxh);
     void addSavedSlot(const SavedSlot &slot);
 
     // The holiday's description when the date's day and month are a
@@ -87,6 +90,11 @@ public:
     const CalendarRow *roomClosed(qint64 roomId, const QDate &date, const QString &weekday, int slot) const;
     // The course's limit row that closes slot n to the subject on that weekday.
     const LimitRow *limitClosed(qint64 courseId, qint64 subjectId, const QString &weekday, int slot) const;
+    // The subject's daily maximum; none when it has no limit.
+    std::optional<int> dailyMaximum(qint64 subjectId) const;
+    // The slots of the course's saved days on the date that hold the
+    // subject, the day `exceptDay` left out.
+    int subjectHours(qint64 courseId, const QDate &date, qint64 subjectId, const Id &exceptDay) const;
     // Every saved slot n of the date, in any course, in the order added.
     QList<const SavedSlot *> savedIn(const QDate &date, int slot) const;
     const std::vector<SavedSlot> &savedSlots() const { return saved_; }
@@ -100,9 +108,14 @@ private:
     QHash<qint64, QList<CalendarRow>> trainerRows_;
     QHash<qint64, QList<CalendarRow>> roomRows_;
     QHash<QPair<qint64, qint64>, QList<LimitRow>> limits_; // (course, subject)
+    QHash<qint64, int> dailyMaxima_;                        // by subject, only positive ones
     std::vector<SavedSlot> saved_;
     QHash<QPair<qint64, int>, QList<int>> savedIndex_; // (julian day, slot) -> positions in saved_
 };
+
+// A subject's daily maximum as stored (f04materie.maxh): none for null, 0
+// or less.
+std::optional<int> dailyMaximumOf(const QVariant &maxh);
 
 // The Italian ordinal of a slot as the reasons write it: "3ª ora".
 QString slotOrdinal(int slot);

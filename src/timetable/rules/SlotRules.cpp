@@ -20,15 +20,15 @@ QString whenClosed(const CalendarRow &row)
     return QStringLiteral("il ") + (row.date.isValid() ? dateText(row.date) : row.weekday);
 }
 
-// The code of a course whose saved slot c.slot of c.date holds the id in
-// the role `held` reads; the first code in order when several do. Days of
-// c.courseId count only when ownCourse says so. Empty when none does.
+// The code of another course whose saved slot c.slot of c.date holds the
+// id in the role `held` reads; the first code in order when several do.
+// Empty when none does. The days of c.courseId are the day being edited.
 QString holdingCourse(const PlanningFacts &facts, const SlotContext &c, qint64 id,
-                      const std::function<Id(const SavedSlot &)> &held, bool ownCourse)
+                      const std::function<Id(const SavedSlot &)> &held)
 {
     QString found;
     for (const SavedSlot *saved : facts.savedIn(c.date, c.slot)) {
-        if (!ownCourse && saved->courseId == c.courseId)
+        if (saved->courseId == c.courseId)
             continue;
         if (held(*saved) != id)
             continue;
@@ -38,14 +38,27 @@ QString holdingCourse(const PlanningFacts &facts, const SlotContext &c, qint64 i
     return found;
 }
 
-std::optional<Finding> hoursReason(const DistributionFacts &d)
+std::optional<Finding> hoursReason(const SlotContext &c, const DistributionFacts &d)
 {
     if (!d.hprev || !d.hassegn)
         return Finding{Reason::HoursPlaced, QStringLiteral("Ore della ripartizione non impostate")};
-    if (*d.hprev <= *d.hassegn)
+    const qint64 assigned = *d.hassegn + c.day.assignedCorrection(c.slot, d.id);
+    if (*d.hprev <= assigned)
         return Finding{Reason::HoursPlaced,
-                       QStringLiteral("Ore già tutte assegnate (%1 su %2)").arg(*d.hassegn).arg(*d.hprev)};
+                       QStringLiteral("Ore già tutte assegnate (%1 su %2)").arg(assigned).arg(*d.hprev)};
     return std::nullopt;
+}
+
+std::optional<Finding> dailyMaximumReason(const PlanningFacts &facts, const SlotContext &c, qint64 subjectId)
+{
+    const std::optional<int> maximum = facts.dailyMaximum(subjectId);
+    if (!maximum)
+        return std::nullopt;
+    const int hours = facts.subjectHours(c.courseId, c.date, subjectId, c.day.dayId)
+        + c.day.subjectHoursBesides(c.slot, subjectId);
+    if (hours < *maximum)
+        return std::nullopt;
+    return Finding{Reason::DailyMaximum, dailyMaximumText(*maximum)};
 }
 
 std::optional<Finding> periodReason(const SlotContext &c, const DistributionFacts &d)
@@ -68,13 +81,12 @@ std::optional<Finding> trainerCalendarReason(const PlanningFacts &facts, const S
 
 // A reason for a person or room held by another course's day in the same role.
 std::optional<Finding> takenReason(const PlanningFacts &facts, const SlotContext &c, qint64 id,
-                                   const std::function<Id(const SavedSlot &)> &held, Reason reason,
-                                   const QString &opening)
+                                   const std::function<Id(const SavedSlot &)> &held, Reason reason)
 {
-    const QString course = holdingCourse(facts, c, id, held, false);
+    const QString course = holdingCourse(facts, c, id, held);
     if (course.isEmpty())
         return std::nullopt;
-    return Finding{reason, opening + course + inSlot(c.slot)};
+    return Finding{reason, heldText(reason, course, c.slot)};
 }
 
 void add(QList<Finding> &findings, const std::optional<Finding> &finding)
@@ -86,11 +98,11 @@ void add(QList<Finding> &findings, const std::optional<Finding> &finding)
 // A tutor's or co-teacher's reasons: the trainer's calendar, then another
 // course's day holding the trainer in the same role.
 QList<Finding> supportReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId,
-                              const std::function<Id(const SavedSlot &)> &held, Reason taken, const QString &opening)
+                              const std::function<Id(const SavedSlot &)> &held, Reason taken)
 {
     QList<Finding> findings;
     add(findings, trainerCalendarReason(facts, c, trainerId));
-    add(findings, takenReason(facts, c, trainerId, held, taken, opening));
+    add(findings, takenReason(facts, c, trainerId, held, taken));
     return findings;
 }
 
@@ -109,6 +121,7 @@ Effect effectOf(Reason reason)
     case Reason::NoPeriod:
     case Reason::OutsidePeriod:
     case Reason::SubjectLimit:
+    case Reason::DailyMaximum:
     case Reason::TrainerUnavailable:
     case Reason::TrainerBusy:
     case Reason::RoomUnavailable:
@@ -132,18 +145,15 @@ QList<Finding> dayReasons(const PlanningFacts &facts, const QDate &date)
 QList<Finding> distributionReasons(const PlanningFacts &facts, const SlotContext &c, const DistributionFacts &d)
 {
     QList<Finding> findings;
-    add(findings, hoursReason(d));
+    add(findings, hoursReason(c, d));
     add(findings, periodReason(c, d));
     if (facts.limitClosed(c.courseId, d.subjectId, c.weekday, c.slot))
         findings.append({Reason::SubjectLimit,
                          QStringLiteral("Materia esclusa per il corso il ") + c.weekday + inSlot(c.slot)});
+    add(findings, dailyMaximumReason(facts, c, d.subjectId));
     add(findings, trainerCalendarReason(facts, c, d.trainerId));
-    // Any saved day counts here, the edited course's own included.
-    const QString busyIn = holdingCourse(
-        facts, c, d.trainerId, [](const SavedSlot &s) { return s.teacherId; }, true);
-    if (!busyIn.isEmpty())
-        findings.append({Reason::TrainerBusy,
-                         QStringLiteral("Formatore già impegnato nel corso ") + busyIn + inSlot(c.slot)});
+    add(findings, takenReason(facts, c, d.trainerId, [](const SavedSlot &s) { return s.teacherId; },
+                              Reason::TrainerBusy));
     return findings;
 }
 
@@ -153,22 +163,46 @@ QList<Finding> roomReasons(const PlanningFacts &facts, const SlotContext &c, qin
     if (const CalendarRow *row = facts.roomClosed(roomId, c.date, c.weekday, c.slot))
         findings.append({Reason::RoomUnavailable,
                          QStringLiteral("Aula non disponibile ") + whenClosed(*row) + inSlot(c.slot)});
-    add(findings, takenReason(
-                      facts, c, roomId, [](const SavedSlot &s) { return s.roomId; }, Reason::RoomTaken,
-                      QStringLiteral("Aula già assegnata al corso ")));
+    add(findings, takenReason(facts, c, roomId, [](const SavedSlot &s) { return s.roomId; }, Reason::RoomTaken));
     return findings;
 }
 
 QList<Finding> tutorReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId)
 {
-    return supportReasons(facts, c, trainerId, [](const SavedSlot &s) { return s.tutorId; }, Reason::TutorTaken,
-                          QStringLiteral("Tutor già impegnato nel corso "));
+    return supportReasons(facts, c, trainerId, [](const SavedSlot &s) { return s.tutorId; }, Reason::TutorTaken);
 }
 
 QList<Finding> coTeacherReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId)
 {
     return supportReasons(facts, c, trainerId, [](const SavedSlot &s) { return s.coTeacherId; },
-                          Reason::CoTeacherTaken, QStringLiteral("Co-docente già impegnato nel corso "));
+                          Reason::CoTeacherTaken);
+}
+
+QString heldText(Reason reason, const QString &course, int slot)
+{
+    QString opening;
+    switch (reason) {
+    case Reason::TrainerBusy:
+        opening = QStringLiteral("Formatore già impegnato nel corso ");
+        break;
+    case Reason::RoomTaken:
+        opening = QStringLiteral("Aula già assegnata al corso ");
+        break;
+    case Reason::TutorTaken:
+        opening = QStringLiteral("Tutor già impegnato nel corso ");
+        break;
+    case Reason::CoTeacherTaken:
+        opening = QStringLiteral("Co-docente già impegnato nel corso ");
+        break;
+    default:
+        break;
+    }
+    return opening + course + inSlot(slot);
+}
+
+QString dailyMaximumText(int maximum)
+{
+    return QStringLiteral("Materia già al massimo di %1 ore nel giorno").arg(maximum);
 }
 
 bool hidden(const QList<Finding> &findings)

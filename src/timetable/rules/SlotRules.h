@@ -17,8 +17,9 @@ enum class Reason {
     NoPeriod,           // the distribution has no dates
     OutsidePeriod,      // the date is outside the distribution's period
     SubjectLimit,       // the course's limit closes the slot to the subject on that weekday
+    DailyMaximum,       // the subject already has its daily maximum of hours in the course's day
     TrainerUnavailable, // the trainer's calendar closes the slot (by date or by weekday)
-    TrainerBusy,        // the trainer already teaches in that slot of the date (any saved day)
+    TrainerBusy,        // the trainer already teaches in that slot of another course's day
     RoomUnavailable,    // the room's calendar closes the slot
     RoomTaken,          // another course's day holds the room in that slot
     TutorTaken,         // another course's day holds the tutor in that slot (as tutor)
@@ -42,14 +43,26 @@ struct Finding {
 QList<Finding> dayReasons(const PlanningFacts &facts, const QDate &date);
 
 // Reasons a distribution of c.courseId cannot go into slot c.slot of
-// c.date; empty when it can. In a fixed order: hours, period, limit,
-// trainer's calendar, trainer busy.
+// c.date; empty when it can. In a fixed order: hours, period, limit, daily
+// maximum, trainer's calendar, trainer busy. The day being edited (c.day)
+// counts as it is on screen, its own saved row not at all: the hours left
+// and the subject's hours of the day are those it would have with the
+// distribution in slot c.slot, and only other courses' days hold trainers.
 QList<Finding> distributionReasons(const PlanningFacts &facts, const SlotContext &c, const DistributionFacts &d);
 // Reasons a room / a tutor / a co-teacher cannot: its calendar (Hidden),
 // then another course's day holding it in the same role (Refused).
 QList<Finding> roomReasons(const PlanningFacts &facts, const SlotContext &c, qint64 roomId);
 QList<Finding> tutorReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId);
 QList<Finding> coTeacherReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId);
+
+// What the rules say of a trainer or room another course holds in the slot
+// (TrainerBusy, RoomTaken, TutorTaken, CoTeacherTaken):
+// "Aula già assegnata al corso OSS-2, 3ª ora".
+QString heldText(Reason reason, const QString &course, int slot);
+
+// What the daily maximum rule says of a subject at its maximum:
+// "Materia già al massimo di 2 ore nel giorno".
+QString dailyMaximumText(int maximum);
 
 // True when one of the findings hides the candidate from its list.
 bool hidden(const QList<Finding> &findings);

@@ -45,8 +45,13 @@ QString RandomPlanning::weekdayAsStored()
 
 void RandomPlanning::people(int subjectCount, int teacherCount, int tutorCount, int coTeacherCount, int roomCount)
 {
-    for (int i = 0; i < subjectCount; ++i)
+    for (int i = 0; i < subjectCount; ++i) {
         subjects << materia(QStringLiteral("S%1").arg(i));
+        const int maximum = below(5) - 1; // -1: null; 0: no maximum either
+        run(QStringLiteral("UPDATE f04materie SET maxh=? WHERE id=?"),
+            {maximum < 0 ? QVariant() : QVariant(maximum), subjects.last()});
+    }
+    commit();
     for (int i = 0; i < teacherCount; ++i)
         teachers << docente(QStringLiteral("T%1").arg(i));
     for (int i = 0; i < tutorCount; ++i)
@@ -143,6 +148,8 @@ void RandomPlanning::savedDays(const QList<qint64> &courses, bool teachersOnly)
                                    pick(teachersOnly ? teachers : everyone)});
                 if (teachersOnly)
                     continue;
+                if (below(2) == 0)
+                    filled.append({timetable::slotColumn(n, QStringLiteral("id_mat")), pick(subjects)});
                 if (below(3) == 0)
                     filled.append({timetable::slotColumn(n, QStringLiteral("id_str")), pick(rooms)});
                 if (below(3) == 0)
@@ -152,4 +159,19 @@ void RandomPlanning::savedDays(const QList<qint64> &courses, bool teachersOnly)
             }
             giorno(date, course, filled);
         }
+}
+
+timetable::EditedDay RandomPlanning::editedDay(const timetable::Id &dayId, const QList<qint64> &distributions)
+{
+    timetable::EditedDay day;
+    day.dayId = dayId;
+    for (std::size_t i = 0; i < std::size_t(timetable::kSlotCount); ++i) {
+        if (below(2) == 0) {
+            day.distributions[i] = pick(distributions);
+            day.subjects[i] = pick(subjects);
+        }
+        if (dayId && below(2) == 0)
+            day.loaded[i] = pick(distributions);
+    }
+    return day;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A random but repeatable planning written into the database through the
-// global data module: subjects, trainers of each figure, rooms, modules
+// global data module: subjects (with daily maxima, null and 0 included),
+// trainers of each figure, rooms, modules
 // with units and distributions (random hours and periods, null ones
 // included), calendar rows of trainers and rooms by date and by weekday,
 // subject limits and saved days holding people and rooms in random slots.
 // The slot lists are held against other statements or the slot rules on it.
+
+#include "EditedDay.h"
 
 #include <QDate>
 #include <QList>
@@ -32,9 +35,13 @@ public:
     // Limits of the courses for random subjects, weekdays and slots.
     void limits(const QList<qint64> &courses, int rows);
     // One saved day per course and date (most of them), each slot holding
-    // a teacher, a room, a tutor, a co-teacher at random. With
+    // a teacher, a subject, a room, a tutor, a co-teacher at random. With
     // teachersOnly, slots hold only teachers.
     void savedDays(const QList<qint64> &courses, bool teachersOnly = false);
+    // A day on screen: its slots holding some of the distributions and
+    // subjects at random, and, when it is a saved day reopened (dayId
+    // given), some of the distributions as stored when it was opened.
+    timetable::EditedDay editedDay(const timetable::Id &dayId, const QList<qint64> &distributions);
 
     QList<qint64> subjects, teachers, tutors, coTeachers, rooms;
 

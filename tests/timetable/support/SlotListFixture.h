@@ -22,7 +22,7 @@ protected:
     Rud make(qint64 corso, const QString &tag, QDate dal, QDate al);
     Rud make(const QString &tag) { return make(c1, tag, kFrom, kTo); }
 
-    timetable::SlotContext at(int slot, QDate date) const { return {c1, date, slot_rows::giornoDi(date), slot}; }
+    timetable::SlotContext at(int slot, QDate date) const { return {c1, date, slot_rows::giornoDi(date), slot, {}}; }
     timetable::SlotContext at(int slot) const { return at(slot, D); }
     // The values of a column of the list's rows, in order.
     QList<qint64> ids(const timetable::Statement &s, const QString &column = QStringLiteral("id"));
