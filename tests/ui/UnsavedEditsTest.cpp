@@ -92,6 +92,26 @@ TEST_F(UnsavedEditsTest, EveryWayOfLeavingAsksAndFollowsTheAnswer)
     }
 }
 
+// Every page as its menu entry opens it holds nothing to save.
+TEST_F(UnsavedEditsTest, EveryPageOpensWithoutEdits)
+{
+    run("INSERT INTO f12corsi (sigla_cso, attivo, hprev) VALUES ('C1', 'S', 100)");
+    for (auto entry : {MenuEntries::EnteGestore1Click, MenuEntries::CategorieMaterie1Click,
+                       MenuEntries::Obiettivi1Click, MenuEntries::Festivit1Click, MenuEntries::Note1Click,
+                       MenuEntries::Agenzie1Click, MenuEntries::Materie1Click, MenuEntries::Docenti1Click,
+                       MenuEntries::Strutture1Click, MenuEntries::DocentiMaterie1Click, MenuEntries::Corsi1Click,
+                       MenuEntries::v_rudClick, MenuEntries::Moduli1Click, MenuEntries::LimitazioniMaterie1Click,
+                       MenuEntries::UnitDidattiche1Click, MenuEntries::OccupazioneStrutture1Click,
+                       MenuEntries::OccupazioneDocenti1Click, MenuEntries::Impostazioneprerequisiti1Click}) {
+        entry();
+        const QString page = frm_tabelle->pagina(frm_tabelle->paginaCorrente())->objectName();
+        ASSERT_TRUE(frm_tabelle->isVisible()) << page.toStdString();
+        frm_tabelle->close();
+        EXPECT_FALSE(frm_tabelle->isVisible()) << page.toStdString();
+    }
+    EXPECT_TRUE(questionsAboutEdits().isEmpty()) << questionsAboutEdits().size();
+}
+
 TEST_F(UnsavedEditsTest, NothingTypedOrAllSavedAsksNothing)
 {
     run("INSERT INTO f05cat_materie (descr_cat) VALUES ('Alfa')");
