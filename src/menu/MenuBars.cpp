@@ -1,6 +1,7 @@
 #include "MenuBars.h"
 
 #include "MenuEntries.h"
+#include "MenuMnemonics.h"
 #include "Tfrm_menu.h"
 #include "ToolIcons.h"
 
@@ -81,16 +82,23 @@ QList<Entry> aiutoEntries(Tfrm_menu *menu)
     return {{"Help1", "Help", [menu] { menu->Help1Click(); }}};
 }
 
-void addMenu(QMenuBar *bar, const char *name, const char *caption, const QList<Entry> &entries)
+// title: the caption with its Alt-letter marked.
+void addMenu(QMenuBar *bar, const char *name, const QString &title, const QList<Entry> &entries)
 {
-    QMenu *menu = bar->addMenu(QString::fromUtf8(caption));
+    QMenu *menu = bar->addMenu(title);
     menu->setObjectName(QLatin1String(name));
+    QStringList captions;
+    for (const Entry &e : entries)
+        if (e.name)
+            captions << QString::fromUtf8(e.caption);
+    const QStringList marked = withMnemonics(captions);
+    int next = 0;
     for (const Entry &e : entries) {
         if (!e.name) {
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromUtf8(e.caption));
+        QAction *action = menu->addAction(marked.at(next++));
         action->setObjectName(QLatin1String(e.name));
         action->setEnabled(e.enabled);
         if (e.handler)
@@ -111,11 +119,14 @@ void buildMenuBar(Tfrm_menu *menu)
 {
     QMenuBar *bar = menu->menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    addMenu(bar, "GestioneOrario1", "Gestione Orario   ", orarioEntries());
-    addMenu(bar, "Tabelle1", "Tabelle   ", tabelleEntries());
-    addMenu(bar, "Servizi1", "Servizi   ", serviziEntries(menu));
-    addMenu(bar, "Utilita1", "Utilità   ", utilitaEntries());
-    addMenu(bar, "Aiuto1", "Aiuto", aiutoEntries(menu));
+    const QStringList titles =
+        withMnemonics({QStringLiteral("Gestione Orario   "), QStringLiteral("Tabelle   "), QStringLiteral("Servizi   "),
+                       QStringLiteral("Utilità   "), QStringLiteral("Aiuto")});
+    addMenu(bar, "GestioneOrario1", titles.at(0), orarioEntries());
+    addMenu(bar, "Tabelle1", titles.at(1), tabelleEntries());
+    addMenu(bar, "Servizi1", titles.at(2), serviziEntries(menu));
+    addMenu(bar, "Utilita1", titles.at(3), utilitaEntries());
+    addMenu(bar, "Aiuto1", titles.at(4), aiutoEntries(menu));
     // Revealed by a double click on the picture of the menu.
     menu->findChild<QAction *>(QStringLiteral("v_svuota"))->setVisible(false);
 }

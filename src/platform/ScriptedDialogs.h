@@ -28,6 +28,8 @@ public:
     QStringList textsOf(DialogKind kind) const;
     bool wasShown(const QString &text) const;
     int pendingAnswers() const { return int(answers.size()); }
+    // Forgets the answers queued and not taken, keeps what was shown.
+    void clearAnswers() { answers.clear(); }
     void clear()
     {
         shown.clear();

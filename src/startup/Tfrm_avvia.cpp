@@ -127,30 +127,39 @@ bool Tfrm_avvia::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString Tfrm_avvia::askNewServerName(const QString &emptyMessage)
+QString Tfrm_avvia::typedServerName(const QString &emptyMessage)
 {
     const std::optional<QString> typed = dialogs().input(kServerTitle, kServerPrompt, QString());
     if (!typed)
         return QString();
     const QString value = typed->trimmed();
-    if (value.isEmpty()) {
+    if (value.isEmpty())
         dm->messaggio(emptyMessage);
-        return QString();
-    }
-    if (dm->chiedi(QStringLiteral("Confermare indirizzo IP o NOME: ") + value + QStringLiteral("?"))
-        == QLatin1String("N"))
+    return value;
+}
+
+QString Tfrm_avvia::askNewServerName(const QString &emptyMessage)
+{
+    const QString value = typedServerName(emptyMessage);
+    if (value.isEmpty()
+        || dm->chiedi(QStringLiteral("Confermare indirizzo IP o NOME: ") + value + QStringLiteral("?"))
+               == QLatin1String("N"))
         return QString();
     return value;
 }
 
 QString Tfrm_avvia::askServerName()
 {
+    // What the first start needs, asked once: where the database lies. The
+    // answer "Sì" also stands for creating it here when it is missing, and
+    // a server name typed and given with OK is taken as typed (a wrong one
+    // fails to connect, and the failure offers to change it).
+    if (!m_options.databaseHere
+        && dm->chiedi(QStringLiteral("È la postazione che conterrà la base dei dati?")) == QLatin1String("S"))
+        m_options.databaseHere = true;
     if (m_options.databaseHere)
         return QStringLiteral("localhost");
-    if (dm->chiedi(QStringLiteral("È la postazione che conterrà la base dei dati?")) == QLatin1String("S")
-        && dm->chiedi(QStringLiteral("Confermare la scelta?")) == QLatin1String("S"))
-        return QStringLiteral("localhost");
-    return askNewServerName(QStringLiteral("Indirizzo IP o NOME non indicato... Riavviare il programma!"));
+    return typedServerName(QStringLiteral("Indirizzo IP o NOME non indicato... Riavviare il programma!"));
 }
 
 bool Tfrm_avvia::loadSettingsLine(QString &line)

@@ -32,6 +32,9 @@ protected:
 private:
     // First start: asks where the database lies; empty when not given.
     QString askServerName();
+    // The server name typed in the input box; empty when cancelled, or
+    // left empty (then emptyMessage is shown).
+    QString typedServerName(const QString &emptyMessage);
     // Asks for a server name as the change of connection does; empty when
     // nothing was given or confirmed.
     QString askNewServerName(const QString &emptyMessage);

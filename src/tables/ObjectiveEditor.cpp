@@ -29,9 +29,16 @@ QPushButton *pushButton(const char *name, const QString &caption, QWidget *paren
 ObjectiveEditor::ObjectiveEditor(Tfrm_tabelle *form, QWidget *page, const ObjectiveNames &names)
     : QObject(page), m_form(form)
 {
+    // A field like the others, never greyed: typing in it starts the
+    // objective editing as "Attiva Inserimento/Modifica Obiettivo" does.
     m_edit = new QLineEdit(page);
     m_edit->setObjectName(QLatin1String(names.edit));
     m_edit->setMaxLength(1200);
+    m_edit->setPlaceholderText(QStringLiteral("scegliere con \"...\" o digitare un nuovo obiettivo"));
+    connect(m_edit, &QLineEdit::textEdited, this, [this] {
+        if (!m_editing)
+            setEditing(true);
+    });
     m_id = new QLabel(page);
     m_id->setObjectName(QLatin1String(names.id));
     m_id->hide();
@@ -62,8 +69,6 @@ ObjectiveEditor::ObjectiveEditor(Tfrm_tabelle *form, QWidget *page, const Object
 void ObjectiveEditor::setEditing(bool on)
 {
     m_editing = on;
-    m_edit->setReadOnly(!on);
-    m_edit->setStyleSheet(on ? QString() : QStringLiteral("QLineEdit { background: #ececec; }"));
     m_insert->setVisible(on);
     m_modify->setVisible(on);
 }

@@ -3,6 +3,7 @@
 // sheet, or typed and inserted as a new objective, or corrected in place
 // (the correction reaches every unit and distribution that refers to it).
 // The two pages name its components differently; the behaviour is one.
+// The objective's text can always be typed into: typing is editing.
 
 #include "PickSheet.h"
 

@@ -74,6 +74,13 @@ MaskedDateEdit *shownDate(const QString &name, QWidget *parent)
     return d;
 }
 
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 void CaptionedRows::add(const QString &caption, QWidget *field)
 {
     m_grid->addWidget(new QLabel(caption, field->parentWidget()), m_row, 0);
@@ -152,6 +159,7 @@ TotalsPanel totalsPanel(const QString &shortName, const QString &whose, QWidget 
     row->addWidget(t.residue);
     row->addWidget(new QLabel(whose, t.panel));
     row->addStretch();
+    keepPlaceWhenHidden(t.panel);
     t.panel->hide();
     return t;
 }

@@ -34,6 +34,9 @@ QHBoxLayout *withButtons(QWidget *field, const QList<QToolButton *> &buttons);
 QHBoxLayout *periodRow(MaskedDateEdit *dal, MaskedDateEdit *al, QWidget *after = nullptr);
 // A date field that only shows a related record's date.
 MaskedDateEdit *shownDate(const QString &name, QWidget *parent);
+// A widget that comes and goes keeps its place in the layout, so that
+// showing it moves nothing else on the page.
+void keepPlaceWhenHidden(QWidget *widget);
 
 // Rows of captioned fields, one under the other, in column 0 and 1.
 class CaptionedRows {

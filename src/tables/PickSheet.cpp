@@ -18,6 +18,9 @@ PickSheet makePickSheet(QWidget *parent, const QString &pagesName, const QString
     layout->addWidget(s.grid);
     s.pages->addTab(s.sheet, caption);
     s.pages->setProperty(kPickSheetProperty, true);
+    // The sheet takes the height of the rows beside it and asks for none:
+    // opening it moves neither the fields nor the buttons under them.
+    s.pages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     s.pages->hide();
     return s;
 }

@@ -2,7 +2,8 @@
 // An inner page control whose one sheet lists related records (the
 // categories of a subject, the agencies of a room). It stays hidden until
 // the user starts picking; a click on the grid, or Enter on its current
-// row, picks. Esc on the form closes it without picking.
+// row, picks. Esc on the form closes it without picking. It fits in the
+// rows it is placed beside: opening it moves nothing on the page.
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 #include "DateText.h"
 #include "DialogService.h"
 #include "FbError.h"
+#include "FieldCaption.h"
 #include "FieldValues.h"
 #include "Tdm.h"
 #include "TabOrder.h"
@@ -53,7 +54,7 @@ RecordPage::RecordPage(Tfrm_tabelle *form, const QString &pageName, const QStrin
     for (QPushButton *b : {salvaButton, pulButton, delButton, closeButton})
         buttons->addWidget(b);
     connect(salvaButton, &QPushButton::clicked, this, &RecordPage::salva);
-    connect(pulButton, &QPushButton::clicked, this, &RecordPage::pulisci);
+    connect(pulButton, &QPushButton::clicked, this, &RecordPage::btn_pulClick);
     connect(delButton, &QPushButton::clicked, this, &RecordPage::elimina);
     connect(closeButton, &QPushButton::clicked, this, &RecordPage::chiudi);
 
@@ -157,11 +158,65 @@ void RecordPage::pulisci()
     for (const Binding &b : m_bindings)
         clearField(b.field);
     afterClear();
+    markClean();
+}
+
+void RecordPage::btn_pulClick()
+{
+    if (!mayLeave(*this))
+        return;
+    pulisci();
+    m_form->focusFirstField();
+}
+
+QStringList RecordPage::editState() const
+{
+    QStringList state;
+    for (const Binding &b : m_bindings)
+        state << fieldText(b.field);
+    return state + ownEditState();
+}
+
+void RecordPage::markClean()
+{
+    m_cleanState = editState();
+    m_cleanKnown = true;
+}
+
+bool RecordPage::hasUnsavedEdits() const
+{
+    return m_cleanKnown && editState() != m_cleanState;
+}
+
+bool RecordPage::saveEdits()
+{
+    // A save that stores the record ends in "Pulisci"; one that is refused
+    // or fails leaves the edits where they were.
+    salva();
+    return !hasUnsavedEdits();
+}
+
+bool RecordPage::mayLoadOver()
+{
+    const QVariant wanted = m_dataset.field(QStringLiteral("id"));
+    if (!mayLeave(*this)) {
+        if (!lbl_id->text().isEmpty())
+            m_dataset.locate(QStringLiteral("id"), lbl_id->text().toLongLong());
+        else
+            m_grid->clearSelection();
+        return false;
+    }
+    // A save reopens the list: back to the row that was asked for.
+    if (m_dataset.currentRow() >= 0 && m_dataset.field(QStringLiteral("id")) == wanted)
+        return true;
+    return m_dataset.locate(QStringLiteral("id"), wanted);
 }
 
 void RecordPage::caricaDaGriglia()
 {
     if (m_dataset.isEmpty() || m_dataset.currentRow() < 0)
+        return;
+    if (hasUnsavedEdits() && !mayLoadOver())
         return;
     pulisci();
     const QVariant id = m_dataset.field(QStringLiteral("id"));
@@ -175,6 +230,7 @@ void RecordPage::caricaDaGriglia()
             setFieldValue(b.field, m_dataset.field(b.listColumn));
     afterLoad();
     lbl_sm->setText(kModifica);
+    markClean();
 }
 
 bool RecordPage::refuseDuplicate(const QString &sql, const QVariantList &params, const QString &notice)
@@ -242,7 +298,7 @@ void RecordPage::salva()
 {
     for (QWidget *f : m_mandatory) {
         if (fieldIsEmpty(f)) {
-            dm->messaggio(m_mandatoryMessage);
+            refuseMissing(f);
             return;
         }
     }
@@ -284,6 +340,23 @@ void RecordPage::salva()
         m_dataset.locate(m_locateColumn, located, true);
     afterSave(!inserting);
     pulisci();
+    m_form->focusFirstField();
+}
+
+QStringList RecordPage::mandatoryCaptions() const
+{
+    QStringList captions;
+    for (const QWidget *f : m_mandatory)
+        captions << fieldCaption(m_fields, f);
+    return captions;
+}
+
+void RecordPage::refuseMissing(QWidget *field)
+{
+    dm->messaggio(missingFieldNotice(m_mandatoryMessage, fieldCaption(m_fields, field)));
+    // Not the user entering the field: its entering action does not run.
+    if (QWidget *target = focusTargetOf(m_fields, field); target->isVisibleTo(this) && target->isEnabled())
+        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QString RecordPage::usageNotice(const QStringList &lines) const
@@ -323,6 +396,7 @@ void RecordPage::elimina()
     dm->query.close();
     requery();
     pulisci();
+    m_form->focusFirstField();
 }
 
 void RecordPage::chiudi()

@@ -4,10 +4,15 @@
 // checks, question, normalisation, statement, re-query and locate),
 // "Elimina" (in-use checks, question, delete, re-query) and "Chiudi".
 // A page declares its fields and rules; it overrides a hook only where it
-// departs from the pattern.
+// departs from the pattern. Edits not yet saved are asked about before
+// "Pulisci", before another record is loaded over them and before the
+// form closes.
+
+#include "UnsavedEdits.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QWidget>
 #include <optional>
@@ -40,7 +45,7 @@ struct BoundSql {
     QVariantList params;
 };
 
-class RecordPage : public QWidget {
+class RecordPage : public QWidget, public UnsavedEdits {
     Q_OBJECT
 public:
     enum class UsageMode { FirstHit, CollectAll };
@@ -59,6 +64,17 @@ public:
     virtual void salva();
     void elimina();
     void chiudi();
+    // The "Pulisci" button: the question about unsaved edits, then
+    // "Pulisci" with the focus on the first field.
+    void btn_pulClick();
+
+    // The fields differ from what was loaded, or from the new record as
+    // "Pulisci" left it.
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+    // The captions of the fields that must be filled, in the order they
+    // are checked, as the notice about a missing one names them.
+    QStringList mandatoryCaptions() const;
 
     bool inserimento() const;
     QString idCorrente() const;
@@ -100,6 +116,9 @@ protected:
     virtual bool checks() { return true; }
     // Extra normalisation after the capitalised fields.
     virtual void normalise() {}
+    // What the page holds for the record besides its bound fields (ticked
+    // boxes…), as texts: a change of them is an unsaved edit.
+    virtual QStringList ownEditState() const { return {}; }
     // The INSERT or UPDATE; by default built from the bound fields.
     virtual BoundSql saveStatement(bool inserting);
     // The save runs in one transaction: first it takes these rows (a parent
@@ -146,6 +165,15 @@ private:
         QString sql, notice, tableName;
     };
     QVariant valueOf(const Binding &b) const;
+    // The bound fields' texts and the page's own state.
+    QStringList editState() const;
+    // What is shown now is what the record holds.
+    void markClean();
+    // Before another row of the list is loaded over unsaved edits: false
+    // when the user stays (the list goes back to the record being edited).
+    bool mayLoadOver();
+    // "Dati obbligatori mancanti!" naming the field, the focus on it.
+    void refuseMissing(QWidget *field);
     // Tab goes down each column of fields, then through the buttons, then
     // into the list.
     void orderTabs();
@@ -171,4 +199,6 @@ private:
     QWidget *m_buttons;
     DatasetGrid *m_grid;
     bool m_tabsOrdered = false;
+    QStringList m_cleanState;
+    bool m_cleanKnown = false;
 };

@@ -7,6 +7,7 @@
 #include "PageRegistry.h"
 #include "PickSheet.h"
 #include "Tdm.h"
+#include "UnsavedEdits.h"
 #include "WriteTransaction.h"
 
 #include <QAbstractButton>
@@ -195,6 +196,13 @@ QString Tfrm_tabelle::leggiIntestazioneEnte()
 
 void Tfrm_tabelle::done(int result)
 {
+    // Edits not yet saved on the page shown are asked about first.
+    if (auto *page = dynamic_cast<UnsavedEdits *>(pgc_tab->currentWidget()); page && isVisible()) {
+        if (!mayLeave(*page))
+            return;
+        if (!isVisible()) // the page's own save closed the form
+            return;
+    }
     if (pnl_cerca->isVisible() || lbl_cosa->text() != QLatin1String("..."))
         btn_chiudi_cercaClick();
     WorkForm::done(result);

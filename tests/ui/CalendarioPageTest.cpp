@@ -76,6 +76,7 @@ protected:
     }
     void load(int row)
     {
+        dropEdits();
         widget<DatasetGrid>("dbg_" + t().shortName)->clickRow(row);
         ASSERT_EQ(label("lbl_sm_" + t().shortName), "...modifica");
     }
@@ -157,6 +158,7 @@ TEST_P(CalendarioPageTest, RefusalsWriteNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        dropEdits();
         press("btn_pul_" + t().shortName);
         dialogs.clear();
         if (c.subject)

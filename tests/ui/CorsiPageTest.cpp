@@ -125,13 +125,14 @@ TEST_F(CorsiPageTest, RefusalsWriteNothing)
         int emptySlot; // 0: none
         const char *notice; // null: saved
     } cases[] = {
-        {"no code", "", "01/09/2025", "30/06/2026", 0, "Dati obbligatori mancanti!"},
-        {"no end date", "A", "01/09/2025", "  /  /    ", 0, "Dati obbligatori mancanti!"},
+        {"no code", "", "01/09/2025", "30/06/2026", 0, "Dati obbligatori mancanti!\rManca: Sigla Corso"},
+        {"no end date", "A", "01/09/2025", "  /  /    ", 0, "Dati obbligatori mancanti!\rManca: Al"},
         {"end one day early", "A", "01/09/2025", "31/08/2025", 0, "Incongruenza fra le date!"},
         {"eleven times", "A", "01/09/2025", "30/06/2026", 7, "Tutte le ore del corso devono essere indicate!"},
         {"one day", "A", "01/09/2025", "01/09/2025", 0, nullptr},
     };
     for (const auto &c : cases) {
+        dropEdits();
         press("btn_pul_cor");
         dialogs.clear();
         fill(c.sigla, "100", c.dal, c.al);
@@ -256,6 +257,7 @@ TEST_F(CorsiPageTest, AssegnaOreFillsTheSlotsFromTheTwoStarts)
     EXPECT_EQ(times[11], "19:30/20:30");
     press("AdvGlowButton36");
     EXPECT_EQ(frontSheet(), widget("p_ore_cor"));
+    dropEdits();
     press("btn_pul_cor");
     EXPECT_EQ(frontSheet(), widget("p_cor12"));
 }

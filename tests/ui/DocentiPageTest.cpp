@@ -131,14 +131,15 @@ TEST_F(DocentiPageTest, UpperAndLowerCaseButtons)
 TEST_F(DocentiPageTest, MandatoryFieldsAndClear)
 {
     const struct {
-        const char *figura, *cognome, *nome;
-    } cases[] = {{"", "Rossi", "Mario"}, {"Docente", "", "Mario"}, {"Tutor", "Rossi", ""}};
+        const char *figura, *cognome, *nome, *missing;
+    } cases[] = {{"", "Rossi", "Mario", "Figura"}, {"Docente", "", "Mario", "Cognome"}, {"Tutor", "Rossi", "", "Nome"}};
     for (const auto &c : cases) {
         press("btn_pul_doc");
         fill(c.figura, c.cognome, c.nome);
         dialogs.clear();
         save();
-        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Dati obbligatori mancanti!"});
+        EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
+                  QStringList{QString("Dati obbligatori mancanti!\rManca: ") + c.missing});
     }
     EXPECT_EQ(count(), 0);
 

@@ -167,15 +167,15 @@ struct RefusedSave {
 
 TEST_F(EntePageTest, SaveRefusals)
 {
-    const QString missing = "Dati obbligatori mancanti!";
+    const QString missing = "Dati obbligatori mancanti!\rManca: ";
     const QString hours = "Tutte le ore devono essere indicate!";
     const QString noWidth = "La larghezza della tabella \"Orario\" è obbligatoria!";
     const QString zeroWidth = "La larghezza della tabella \"Orario\" deve essere maggiore di zero (0)!";
     const RefusedSave cases[] = {
-        {"no name", {{"edt_denom", ""}}, missing},
-        {"no address", {{"edt_indir", ""}}, missing},
-        {"no place", {{"edt_local", ""}}, missing},
-        {"mandatory data first", {{"edt_local", ""}, {"edt_ora3", ""}, {"edt_wora", ""}}, missing},
+        {"no name", {{"edt_denom", ""}}, missing + "Denominazione"},
+        {"no address", {{"edt_indir", ""}}, missing + "Indirizzo"},
+        {"no place", {{"edt_local", ""}}, missing + "Località"},
+        {"mandatory data first", {{"edt_local", ""}, {"edt_ora3", ""}, {"edt_wora", ""}}, missing + "Località"},
         {"no slot 5", {{"edt_ora5", ""}}, hours},
         {"no slot 12", {{"edt_ora12", ""}}, hours},
         {"slots before width", {{"edt_ora1", ""}, {"edt_wora", "0"}}, hours},
@@ -314,11 +314,13 @@ TEST_F(EntePageTest, SaveStoresEveryFieldExactlyAndClosesTheForm)
     EXPECT_EQ(slotTexts(), times);
 }
 
-TEST_F(EntePageTest, ChiudiClosesWithoutSaving)
+TEST_F(EntePageTest, ChiudiClosesWithoutSavingOnNo)
 {
     const QStringList before = storedRow();
     type("edt_denom", "Altro");
+    dialogs.answer("N"); // Salvare le modifiche?
     press("btn_chiudi");
+    EXPECT_EQ(dialogs.textsOf(DialogKind::SaveChanges), QStringList{"Salvare le modifiche?"});
     EXPECT_FALSE(frm_tabelle->isVisible());
     EXPECT_EQ(storedRow(), before);
 }

@@ -83,14 +83,15 @@ TEST_F(LimitiMateriePageTest, RefusalsAndOneRowPerCourseSubjectAndDay)
         int slot; // 0: none
         QString notice;
     } cases[] = {
-        {"nothing picked", false, "lunedì", 1, "Dati obbligatori mancanti!"},
-        {"no day", true, "", 1, "Dati obbligatori mancanti!"},
+        {"nothing picked", false, "lunedì", 1, "Dati obbligatori mancanti!\rManca: Materia"},
+        {"no day", true, "", 1, "Dati obbligatori mancanti!\rManca: Giorno"},
         {"no slot", true, "lunedì", 0, "Indicare almeno un'ora di limitazione!"},
         {"stored as Martedì", true, "martedì", 2, "Limitazione già esistente!"},
     };
     run("INSERT INTO f18limiti_mat (id_cor, id_mat, giorno, h3) VALUES (1, 1, 'Martedì', 'N')");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        dropEdits();
         press("btn_pul_lim");
         dialogs.clear();
         if (c.picked)

@@ -150,7 +150,7 @@ struct SaveCase {
     const PageInfo *page;
     QList<QPair<QString, QString>> typed;
     const char *column; // read back from the list: nullptr when refused
-    QString stored;
+    QString stored;     // or the field the refusal names
 };
 
 TEST_F(LookupPagesTest, SaveMandatoryAndCapitalised)
@@ -158,15 +158,15 @@ TEST_F(LookupPagesTest, SaveMandatoryAndCapitalised)
     const SaveCase cases[] = {
         {"objective", &kObiettivi, {{"edt_descr_ob", "saper usare il tornio"}}, "Obiettivo",
          "Saper usare il tornio"},
-        {"objective missing", &kObiettivi, {{"edt_descr_ob", ""}}, nullptr, {}},
+        {"objective missing", &kObiettivi, {{"edt_descr_ob", ""}}, nullptr, "Obiettivo"},
         {"note", &kNote, {{"edt_nota", "portare il camice"}}, "nota", "Portare il camice"},
-        {"note missing", &kNote, {{"edt_nota", ""}}, nullptr, {}},
+        {"note missing", &kNote, {{"edt_nota", ""}}, nullptr, "Nota"},
         {"holiday not capitalised", &kFeste, {{"edt_descr_fest", "natale"}}, "Descrizione", "natale"},
-        {"holiday without description", &kFeste, {{"edt_descr_fest", ""}}, nullptr, {}},
+        {"holiday without description", &kFeste, {{"edt_descr_fest", ""}}, nullptr, "Descrizione"},
         {"agency", &kAgenzie, {{"edt_06denom", "ente alfa"}, {"edt_06sigla", "alfa"}, {"edt_06local", "roma"}},
          "Denominazione", "Ente alfa"},
-        {"agency without code", &kAgenzie, {{"edt_06denom", "ente alfa"}, {"edt_06local", "roma"}}, nullptr, {}},
-        {"agency without place", &kAgenzie, {{"edt_06denom", "ente alfa"}, {"edt_06sigla", "alfa"}}, nullptr, {}},
+        {"agency without code", &kAgenzie, {{"edt_06denom", "ente alfa"}, {"edt_06local", "roma"}}, nullptr, "Sigla"},
+        {"agency without place", &kAgenzie, {{"edt_06denom", "ente alfa"}, {"edt_06sigla", "alfa"}}, nullptr, "Località"},
     };
     for (const SaveCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST_F(LookupPagesTest, SaveMandatoryAndCapitalised)
         dialogs.clear();
         save();
         if (!c.column) {
-            EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Dati obbligatori mancanti!"});
+            EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Dati obbligatori mancanti!\rManca: " + c.stored});
             EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty());
             EXPECT_EQ(c.page->dataset()->recordCount(), 0);
             continue;

@@ -97,14 +97,15 @@ TEST_F(MateriePageTest, MandatoryFieldsAndDuplicateCodes)
     struct Case {
         const char *descr, *sigla, *category, *notice;
     } cases[] = {
-        {"", "X", "Base", "Dati obbligatori mancanti!"},
-        {"Ottica", "X", "", "Dati obbligatori mancanti!"},
-        {"Ottica", "", "Base", "Dati obbligatori mancanti!"},
+        {"", "X", "Base", "Dati obbligatori mancanti!\rManca: Descrizione Materia"},
+        {"Ottica", "X", "", "Dati obbligatori mancanti!\rManca: Descrizione Categoria"},
+        {"Ottica", "", "Base", "Dati obbligatori mancanti!\rManca: Sigla Materia"},
         {"Ottica", "mat", "Base", "Sigla materia già esistente!"},
         {"Ottica", "Mat", "Base", "Sigla materia già esistente!"},
         {"Ottica", "MAT", "Base", "Sigla materia già esistente!"},
     };
     for (const Case &c : cases) {
+        dropEdits();
         press("btn_pul_mat");
         dialogs.clear();
         add(c.descr, c.sigla, c.category);
@@ -113,6 +114,7 @@ TEST_F(MateriePageTest, MandatoryFieldsAndDuplicateCodes)
     }
 
     // the subject keeps its own code, in any case
+    dropEdits();
     press("btn_pul_mat");
     load("MAT");
     type("edt_sigla_mat", "mat");

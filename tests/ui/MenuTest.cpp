@@ -4,6 +4,7 @@
 #include "CourseFilters.h"
 #include "DatasetGrid.h"
 #include "MenuEntries.h"
+#include "MenuMnemonics.h"
 #include "OpenDocument.h"
 #include "ProgramPaths.h"
 #include "TablesFixture.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QHostInfo>
 #include <QProcess>
 #include <QCoreApplication>
@@ -72,10 +74,10 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
     const QList<QAction *> menus = frm_menu->menuBar()->actions();
     ASSERT_EQ(menus.size(), expected.size());
     for (int m = 0; m < menus.size(); ++m) {
-        EXPECT_EQ(menus[m]->text(), expected[m].title);
+        EXPECT_EQ(QString(menus[m]->text()).remove('&'), expected[m].title);
         QStringList got;
         for (QAction *a : menus[m]->menu()->actions())
-            got << (a->isSeparator() ? QString("-") : a->objectName() + "=" + a->text());
+            got << (a->isSeparator() ? QString("-") : a->objectName() + "=" + QString(a->text()).remove('&'));
         EXPECT_EQ(got, expected[m].entries) << expected[m].title.toStdString();
     }
 
@@ -89,6 +91,43 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
         EXPECT_TRUE(entry(ready)->isEnabled()) << ready;
     EXPECT_FALSE(entry("v_svuota")->isVisible());
     EXPECT_EQ(frm_menu->windowTitle(), "Quadrivo - Menu Generale");
+}
+
+// Alt and a letter opens a menu of the bar, then a letter picks its entry:
+// every title and every entry has its letter, none shared in one menu.
+TEST_F(MenuTest, EveryMenuAndEntryHasItsOwnAltLetter)
+{
+    auto letters = [](const QList<QAction *> &actions) {
+        QStringList keys;
+        for (QAction *a : actions) {
+            if (a->isSeparator())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            EXPECT_FALSE(key.isEmpty()) << a->text().toStdString();
+            keys << key.toString();
+        }
+        return keys;
+    };
+    auto unique = [](QStringList keys) {
+        const qsizetype all = keys.size();
+        keys.removeDuplicates();
+        return keys.size() == all;
+    };
+    const QList<QAction *> menus = frm_menu->menuBar()->actions();
+    EXPECT_TRUE(unique(letters(menus)));
+    for (QAction *m : menus) {
+        const QStringList keys = letters(m->menu()->actions());
+        EXPECT_TRUE(unique(keys)) << m->text().toStdString() << ": " << keys.join(' ').toStdString();
+    }
+    EXPECT_EQ(frm_menu->menuBar()->actions().value(1)->text(), "&Tabelle   ");
+    EXPECT_EQ(entry("EnteGestore1")->text(), "&Ente Gestore");
+
+    // A word initial first; an earlier caption yields its letter when a
+    // later one has no other; accented letters are never marked.
+    EXPECT_EQ(withMnemonics({"Occupazione Strutture", "Occupazione Formatori"}),
+              (QStringList{"&Occupazione Strutture", "Occupazione &Formatori"}));
+    EXPECT_EQ(withMnemonics({"ab", "a"}), (QStringList{"a&b", "&a"}));
+    EXPECT_EQ(withMnemonics({"à", "Èa"}), (QStringList{"à", "È&a"}));
 }
 
 TEST_F(MenuTest, ToolBarButtonsWithHintsFollowTheirEntries)

@@ -61,6 +61,7 @@ protected:
     void add(const QString &code, const QString &course, int hours, const QString &dal = "01/09/2025",
              const QString &al = "30/06/2026", const QString &qud = "5")
     {
+        dropEdits();
         press("btn_pul_mod");
         pickCourse(course);
         type("edt_sigla_mod", code);
@@ -73,6 +74,7 @@ protected:
     }
     void load(const QString &code)
     {
+        dropEdits();
         btnVediTutti();
         ASSERT_TRUE(dm->t_mod.locate("sigla", code));
         widget<DatasetGrid>("dbg_mod")->clickRow(dm->t_mod.currentRow());
@@ -153,7 +155,7 @@ TEST_F(ModuliPageTest, DatesCodesAndUnitsRefusals)
         {"ends one day late", "A", "C1", "01/09/2025", "01/07/2026", "5", false, fuori},
         {"end before start", "A", "C1", "02/09/2025", "01/09/2025", "5", false, "Incongruenza fra le date!"},
         {"same code other case", "m1", "C1", "01/09/2025", "30/06/2026", "5", false, doppia},
-        {"no quantity", "A", "C1", "01/09/2025", "30/06/2026", "", false, "Dati obbligatori mancanti!"},
+        {"no quantity", "A", "C1", "01/09/2025", "30/06/2026", "", false, "Dati obbligatori mancanti!\rManca: Quantita Unità Didattiche"},
         {"same code other course", "m1", "C2", "01/09/2025", "30/06/2026", "5", false, {}},
         {"course's own dates", "B", "C1", "01/09/2025", "30/06/2026", "5", false, {}},
         {"fewer than its units", "M1", "C1", "01/09/2025", "30/06/2026", "2", true, quantita},
@@ -216,25 +218,43 @@ TEST_F(ModuliPageTest, AfterASaveThePageWaitsForTheNextModuleOfTheSameCourse)
     EXPECT_TRUE(listed().isEmpty());
 }
 
-TEST_F(ModuliPageTest, PickingASubjectAsksBeforeReplacingATypedCode)
+// Picking a subject over a typed code interrupts nothing: the replacement
+// is offered beside the code, taken with its "Sì" or left alone.
+TEST_F(ModuliPageTest, PickingASubjectOffersToReplaceATypedCode)
 {
+    auto *offer = widget("pnl_sigla_materia");
+    auto offered = [&] { return offer->isVisibleTo(widget("p_moduli")); };
     pickSubject("ITA");
     EXPECT_EQ(widget<QLineEdit>("edt_sigla_mod")->text(), "ITA");
     EXPECT_EQ(widget<QLineEdit>("edt_materia_mod")->text(), "Italiano");
+    EXPECT_FALSE(offered());
+
+    type("edt_sigla_mod", "mio");
+    pickSubject("MAT");
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    const struct {
-        const char *answer, *code;
-    } cases[] = {{"N", "mio"}, {"", "mio"}, {"S", "MAT"}};
-    for (const auto &c : cases) {
-        type("edt_sigla_mod", "mio");
-        dialogs.clear();
-        dialogs.answer(c.answer);
-        pickSubject("MAT");
-        ASSERT_EQ(dialogs.shown.size(), 1);
-        EXPECT_EQ(dialogs.shown[0].text, "Sostituire sigla modulo con sigla materia?");
-        EXPECT_EQ(widget<QLineEdit>("edt_sigla_mod")->text(), c.code) << c.answer;
-        EXPECT_EQ(widget<QLineEdit>("edt_materia_mod")->text(), "Matematica");
-    }
+    EXPECT_EQ(widget<QLineEdit>("edt_sigla_mod")->text(), "mio");
+    EXPECT_EQ(widget<QLineEdit>("edt_materia_mod")->text(), "Matematica");
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(label("lbl_sigla_materia"), "Sostituire sigla modulo con sigla materia?");
+    EXPECT_EQ(widget<QPushButton>("btn_sigla_materia")->text(), "Sì: MAT");
+    press("btn_sigla_materia");
+    EXPECT_EQ(widget<QLineEdit>("edt_sigla_mod")->text(), "MAT");
+    EXPECT_FALSE(offered());
+
+    // left alone, the typed code is kept and the offer goes with "Pulisci";
+    // the subject's own code is not offered again
+    type("edt_sigla_mod", "mio");
+    pickSubject("ITA");
+    EXPECT_TRUE(offered());
+    type("edt_sigla_mod", "ITA");
+    pickSubject("ITA");
+    EXPECT_FALSE(offered());
+    type("edt_sigla_mod", "mio");
+    pickSubject("MAT");
+    dialogs.answer("N"); // Salvare le modifiche?
+    press("btn_pul_mod");
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(dialogs.textsOf(DialogKind::Question).isEmpty());
 }
 
 TEST_F(ModuliPageTest, FilterOffersActiveCoursesAndHostileTextIsStoredAsTyped)

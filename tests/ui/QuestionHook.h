@@ -43,6 +43,7 @@ public:
         return m_scripted.folderName(caption, folder);
     }
     bool prompt(const QString &text) override { return m_scripted.prompt(text); }
+    SaveChoice saveChanges(const QString &text) override { return m_scripted.saveChanges(text); }
     std::optional<unsigned> colour(unsigned initial) override { return m_scripted.colour(initial); }
 
 private:

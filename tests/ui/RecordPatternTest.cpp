@@ -59,7 +59,7 @@ TEST_F(RecordPatternTest, InsertCapitalisesAndRefusesDuplicatesInAnyCase)
     dialogs.clear();
     type("edt_descr_cat", "");
     press("btn_salva_cat");
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Dati obbligatori mancanti!"});
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Dati obbligatori mancanti!\rManca: Categoria"});
 }
 
 TEST_F(RecordPatternTest, LoadUpdateRequeryAndLocate)

@@ -68,6 +68,7 @@ protected:
     // A new distribution of the unit to a teacher, saved (questions answered "S").
     void fill(qint64 teacher, const QString &ore)
     {
+        dropEdits();
         press("btn_pul_rud");
         pickUnit(idUni);
         pickTeacher(teacher);
@@ -82,6 +83,7 @@ protected:
     }
     void load(qint64 id)
     {
+        dropEdits();
         press("btn_vedi_tutte_rud");
         ASSERT_TRUE(dm->t_rud.locate("id", id));
         widget<DatasetGrid>("dbg_rud")->clickRow(dm->t_rud.currentRow());

@@ -48,14 +48,15 @@ const QString kFailure =
     "Se il Server è acceso ma la connessione non viene stabilita cliccare su\r[SÌ] per cambiare la connessione, "
     "altrimenti cliccare su [NO]";
 
+// The first start asks one question: "Sì" also stands for creating the
+// missing database here.
 TEST_F(StartupTest, FirstStartOnTheDatabaseWorkstation)
 {
     dialogs.answer("S"); // È la postazione che conterrà la base dei dati?
-    dialogs.answer("S"); // Confermare la scelta?
-    dialogs.answer("S"); // create the missing database
     pressAvvia();
-    EXPECT_EQ(dialogs.textsOf(DialogKind::Question).mid(0, 2),
-              (QStringList{"È la postazione che conterrà la base dei dati?", "Confermare la scelta?"}));
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Question),
+              (QStringList{"È la postazione che conterrà la base dei dati?"}));
+    EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(settingsText(), "localhost:" + databasePath() + "\r\n");
     EXPECT_EQ(frm_menu->serverMarker(), "S");
     EXPECT_TRUE(dm->connected());
@@ -68,13 +69,13 @@ TEST_F(StartupTest, FirstStartOnTheDatabaseWorkstation)
 TEST_F(StartupTest, FirstStartWithAnotherServer)
 {
     dialogs.answer("N");   // not the database workstation
-    dialogs.answer("SRV"); // input box
-    dialogs.answer("S");   // confirm
+    dialogs.answer("SRV"); // input box, OK
     dialogs.answer("N");   // connection failed: quit
     pressAvvia();
     EXPECT_EQ(settingsText(), "SRV:" + databasePath() + "\r\n");
     EXPECT_EQ(frm_menu->serverMarker(), "");
-    EXPECT_TRUE(dialogs.wasShown("Confermare indirizzo IP o NOME: SRV?"));
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Question).first(), "È la postazione che conterrà la base dei dati?");
+    EXPECT_FALSE(dialogs.wasShown("Confermare indirizzo IP o NOME: SRV?")); // given with OK, not asked again
     EXPECT_TRUE(dialogs.wasShown(kFailure));
     EXPECT_TRUE(applicationEnded());
 }

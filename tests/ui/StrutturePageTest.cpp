@@ -37,11 +37,12 @@ TEST_F(StrutturePageTest, MandatoryFieldsAndRepeatedCodes)
     const struct {
         const char *descr, *sigla;
         bool saved;
+        QString missing;
     } cases[] = {
-        {"", "LAB1", false},
-        {"Laboratorio", "", false},
-        {"laboratorio chimica", "lab1", true},
-        {"Aula magna", "Lab1", true}, // two rooms may share a code
+        {"", "LAB1", false, "Descrizione Struttura / Aula"},
+        {"Laboratorio", "", false, "Sigla"},
+        {"laboratorio chimica", "lab1", true, {}},
+        {"Aula magna", "Lab1", true, {}}, // two rooms may share a code
     };
     int expected = 0;
     for (const auto &c : cases) {
@@ -51,7 +52,7 @@ TEST_F(StrutturePageTest, MandatoryFieldsAndRepeatedCodes)
         expected += c.saved;
         EXPECT_EQ(count(), expected) << c.descr;
         EXPECT_EQ(dialogs.textsOf(DialogKind::Notice),
-                  c.saved ? QStringList{} : QStringList{"Dati obbligatori mancanti!"})
+                  c.saved ? QStringList{} : QStringList{"Dati obbligatori mancanti!\rManca: " + c.missing})
             << c.descr;
     }
     EXPECT_EQ(select("select count(*) AS n from f02strutture where sigla_lab='Lab1'").value(0, "n").toInt(), 2);

@@ -3,6 +3,7 @@
 #include "DatasetGrid.h"
 #include "Modal.h"
 #include "RecordPage.h"
+#include "UnsavedEdits.h"
 
 TablesFixture::TablesFixture()
 {
@@ -26,6 +27,15 @@ void TablesFixture::openPage(int index)
     page->apri();
     frm_tabelle->mostra_pagina(index);
     showModal(frm_tabelle);
+}
+
+void TablesFixture::dropEdits()
+{
+    auto *page = dynamic_cast<UnsavedEdits *>(frm_tabelle->pagina(frm_tabelle->paginaCorrente()));
+    if (page && page->hasUnsavedEdits()) {
+        dialogs.clearAnswers();
+        dialogs.answer("N");
+    }
 }
 
 fb::Rows TablesFixture::select(const QString &sql, const QVariantList &params)

@@ -28,6 +28,10 @@ protected:
     void type(const QString &field, const QString &text) { widget<QLineEdit>(field)->setText(text); }
     void press(const QString &button) { widget<QPushButton>(button)->click(); }
     QString label(const QString &name) const { return widget<QLabel>(name)->text(); }
+    // "No" queued for the question about unsaved edits that the next step
+    // leaving the page shown (Pulisci, another row) asks, when it has edits;
+    // answers queued for questions a refusal never asked are forgotten.
+    void dropEdits();
     fb::Rows select(const QString &sql, const QVariantList &params = {});
 
     QTemporaryDir root;

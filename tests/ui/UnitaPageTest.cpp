@@ -239,14 +239,14 @@ TEST_F(UnitaPageTest, ObjectiveInsertedAndCorrectedInPlace)
     press("btn_ins_obi_ud"); // hidden until editing starts: nothing is inserted
     EXPECT_TRUE(widget<QPushButton>("btn_ins_obi_ud")->isHidden());
     press("btn_ad_obi_ud");
-    EXPECT_FALSE(widget<QLineEdit>("edt_obi_ud")->isReadOnly());
+    EXPECT_TRUE(widget<QPushButton>("btn_ins_obi_ud")->isVisibleTo(widget("p_unita")));
     press("btn_ins_obi_ud");
     EXPECT_EQ(notices(), QStringList{"Per inserire un obiettivo bisogna prima digitarne la descrizione"});
     type("edt_obi_ud", "Saper risolvere un'equazione");
     press("btn_ins_obi_ud");
     const QString id = label("lbl_id_obi_ud");
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_TRUE(widget<QLineEdit>("edt_obi_ud")->isReadOnly());
+    EXPECT_TRUE(widget<QPushButton>("btn_ins_obi_ud")->isHidden()); // editing ended
     save("2", "2");
     EXPECT_EQ(select("select id_obi from f17unita where n_ud=2").value(0, "id_obi").toString(), id);
 

@@ -6,6 +6,7 @@
 #include "DateText.h"
 #include "FbError.h"
 #include "FieldEvents.h"
+#include "FieldValues.h"
 #include "LezioniInConflitto.h"
 #include "LocateRow.h"
 #include "MaskedDateEdit.h"
@@ -188,6 +189,7 @@ CalendarioPage::CalendarioPage(Tfrm_tabelle *form, const Gemello &gemello)
     m_filterLabel = new QLabel(m_g.filterCaption, this);
     m_filterLabel->setObjectName(m_g.filterLabel);
     m_filterLabel->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    keepPlaceWhenHidden(m_filterLabel);
     m_filterLabel->hide();
 
     m_sheet = makePickSheet(this, m_g.sheetPages, m_g.sheetName, m_g.sheetCaption, m_g.sheetGrid,
@@ -358,6 +360,14 @@ bool CalendarioPage::nienteScelto() const
     return !m_tutti->isChecked() && isEmptyDate(m_data->text()) && !m_ore->anyTicked();
 }
 
+QStringList CalendarioPage::ownEditState() const
+{
+    QStringList state = m_ore->flags();
+    for (const QCheckBox *b : m_giorni)
+        state << fieldText(b);
+    return state;
+}
+
 QString CalendarioPage::rifiuto() const
 {
     int giorni = 0;
@@ -433,8 +443,10 @@ void CalendarioPage::salva()
         dm->messaggio(m_g.conflictNotice + occupati);
     if (scritto)
         afterSave(!inserting);
-    if (occupati.isEmpty())
+    if (occupati.isEmpty()) {
         pulisci();
+        form()->focusFirstField();
+    }
 }
 
 void CalendarioPage::afterSave(bool)

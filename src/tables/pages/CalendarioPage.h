@@ -86,6 +86,7 @@ public:
 protected:
     void afterClear() override;
     void afterLoad() override;
+    QStringList ownEditState() const override;
     void requery() override;
     // The saved lessons the room's or trainer's new rows break are shown.
     void afterSave(bool wasEditing) override;

@@ -387,7 +387,7 @@ void CorsiPage::cambiaAttivitaPerData(MaskedDateEdit *field, const QString &ques
     if (isEmptyDate(field->text()) || !verificaData(field))
         return;
     const QString data = field->text();
-    if (dm->chiedi(question + data + QStringLiteral("?")) == QLatin1String("N"))
+    if (dm->chiedi(question + data + QStringLiteral("?")) == QLatin1String("N") || !mayLeave(*this))
         return;
     pulisci();
     if (scriviSubito(QStringLiteral("UPDATE f12corsi SET attivo=? WHERE data_al") + comparison + QStringLiteral("?"),

@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "FbError.h"
+#include "FieldCaption.h"
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "SlotAssignment.h"
@@ -142,6 +143,7 @@ QWidget *EntePage::buildDetails()
 {
     auto *box = new QGroupBox(QStringLiteral("Dati dell'ente"), this);
     auto *grid = new QGridLayout(box);
+    m_details = grid;
     auto *placeholders = new SelectPlaceholderOnFocus(this);
     int shown = 0;
     for (const DetailField &d : kDetails) {
@@ -211,6 +213,26 @@ void EntePage::carica_ente()
         setFieldText(cmb_amora, edt_ora.at(0)->text().left(5));
     if (!edt_ora.at(6)->text().isEmpty())
         setFieldText(cmb_pmora, edt_ora.at(6)->text().left(5));
+    m_read = shown();
+}
+
+QStringList EntePage::shown() const
+{
+    QStringList texts;
+    for (const Column &c : m_columns)
+        texts << c.field->text();
+    return texts;
+}
+
+bool EntePage::hasUnsavedEdits() const
+{
+    return !m_read.isEmpty() && shown() != m_read;
+}
+
+bool EntePage::saveEdits()
+{
+    btn_salvaClick();
+    return !hasUnsavedEdits();
 }
 
 void EntePage::btn_assegna_oreClick()
@@ -222,7 +244,9 @@ void EntePage::btn_salvaClick()
 {
     for (QLineEdit *e : {edt_denom, edt_indir, edt_local}) {
         if (e->text().isEmpty()) {
-            dm->messaggio(QStringLiteral("Dati obbligatori mancanti!"));
+            dm->messaggio(missingFieldNotice(QStringLiteral("Dati obbligatori mancanti!"),
+                                             fieldCaption(m_details, e)));
+            e->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
     }
@@ -260,6 +284,7 @@ void EntePage::btn_salvaClick()
         return;
     }
     dm->t_ente.close();
+    m_read = shown();
     m_form->close();
 }
 

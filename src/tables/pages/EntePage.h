@@ -4,15 +4,19 @@
 // timetable's hour columns. One row, no grid, no lock: the page is filled
 // when it is opened and its save closes the form.
 
+#include "UnsavedEdits.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class Tfrm_tabelle;
 
-class EntePage : public QWidget {
+class EntePage : public QWidget, public UnsavedEdits {
     Q_OBJECT
 public:
     explicit EntePage(Tfrm_tabelle *form);
@@ -29,6 +33,10 @@ public:
     void btn_salvaClick();
     void btn_chiudiClick();
 
+    // The fields differ from the row as it was read.
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+
 private:
     struct Column {
         QLineEdit *field;
@@ -44,4 +52,7 @@ private:
     QList<QLineEdit *> edt_ora; // edt_ora1 … edt_ora12
     QComboBox *cmb_amora;
     QComboBox *cmb_pmora;
+    QGridLayout *m_details = nullptr; // the captioned fields of the organisation
+    QStringList m_read; // the fields as read, once read
+    QStringList shown() const;
 };

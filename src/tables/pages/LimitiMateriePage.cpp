@@ -50,6 +50,7 @@ LimitiMateriePage::LimitiMateriePage(Tfrm_tabelle *form)
     lbl_filtri_lima = new QLabel(QStringLiteral("Limitazioni Materie filtrate"), this);
     lbl_filtri_lima->setObjectName(QStringLiteral("lbl_filtri_lima"));
     lbl_filtri_lima->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    keepPlaceWhenHidden(lbl_filtri_lima);
     lbl_filtri_lima->hide();
 
     auto *corso = new QHBoxLayout;
@@ -130,6 +131,11 @@ void LimitiMateriePage::afterClear()
 void LimitiMateriePage::afterLoad()
 {
     m_ore->loadFrom(dataset());
+}
+
+QStringList LimitiMateriePage::ownEditState() const
+{
+    return m_ore->flags();
 }
 
 bool LimitiMateriePage::checks()

@@ -34,6 +34,7 @@ public:
 protected:
     void afterClear() override;
     void afterLoad() override;
+    QStringList ownEditState() const override;
     bool checks() override;
     BoundSql saveStatement(bool inserting) override;
     void requery() override;

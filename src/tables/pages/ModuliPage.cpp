@@ -93,7 +93,26 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     totals->addWidget(lbl_ore2_mod, 1, 1);
     totals->addWidget(new QLabel(QStringLiteral("...del corso selezionato"), pnl_ore_mod), 2, 0, 1, 2);
     pnl_ore_mod->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
+    keepPlaceWhenHidden(pnl_ore_mod);
     pnl_ore_mod->hide();
+
+    // Picking a subject over a typed code does not interrupt with a
+    // question: the replacement is offered beside the code.
+    pnl_sigla_materia = new QWidget(this);
+    pnl_sigla_materia->setObjectName(QStringLiteral("pnl_sigla_materia"));
+    btn_sigla_materia = new QPushButton(pnl_sigla_materia);
+    btn_sigla_materia->setObjectName(QStringLiteral("btn_sigla_materia"));
+    auto *offerta = new QHBoxLayout(pnl_sigla_materia);
+    offerta->setContentsMargins(0, 0, 0, 0);
+    offerta->addWidget(namedLabel(QStringLiteral("lbl_sigla_materia"),
+                                  QStringLiteral("Sostituire sigla modulo con sigla materia?"), pnl_sigla_materia));
+    offerta->addWidget(btn_sigla_materia);
+    keepPlaceWhenHidden(pnl_sigla_materia);
+    pnl_sigla_materia->hide();
+    connect(btn_sigla_materia, &QPushButton::clicked, this, &ModuliPage::btn_sigla_materiaClick);
+    auto *sigla = new QHBoxLayout;
+    sigla->addWidget(edt_sigla_mod, 1);
+    sigla->addWidget(pnl_sigla_materia);
 
     // The subjects and courses sheets, shown only while one is being picked.
     m_materie = makePickSheet(this, QStringLiteral("pgc_mat16"), QStringLiteral("p_mat16"), QStringLiteral("Materie"),
@@ -112,7 +131,7 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     corso->addWidget(new QLabel(QStringLiteral("Ore prev."), this));
     corso->addWidget(edt_hprev_cor_mod);
     const QList<QPair<QString, QLayoutItem *>> rows = {
-        {QStringLiteral("Sigla modulo"), new QWidgetItem(edt_sigla_mod)},
+        {QStringLiteral("Sigla modulo"), sigla},
         {QStringLiteral("Corso"), corso},
         {QStringLiteral("Materia"), withButtons(edt_materia_mod, {SpeedButton15, SpeedButton16})},
         {QStringLiteral("Descrizione"), new QWidgetItem(edt_descr_mod)},
@@ -172,7 +191,8 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     bind(mke_dal_mod, QStringLiteral("dal"), QStringLiteral("dal"), FieldKind::Date);
     bind(mke_al_mod, QStringLiteral("al"), QStringLiteral("al"), FieldKind::Date);
     bind(edt_descr_mod, QStringLiteral("descrizione"), QStringLiteral("descr_mod"));
-    setMandatory({edt_sigla_mod, lbl_id_mat_mod, lbl_id_cor_mod, edt_qud, edt_hprev_mod, mke_dal_mod, mke_al_mod});
+    // The shown course and subject, filled and emptied with their ids.
+    setMandatory({edt_sigla_mod, edt_materia_mod, edt_corso_mod, edt_qud, edt_hprev_mod, mke_dal_mod, mke_al_mod});
     setLocate(QStringLiteral("sigla"), edt_sigla_mod);
     setWidthsKey(QStringLiteral("t_mod"));
     setNothingLoadedMessage(QStringLiteral("Selezionare prima il modulo da eliminare!"));
@@ -260,6 +280,7 @@ void ModuliPage::SpeedButton16Click()
 {
     edt_materia_mod->clear();
     lbl_id_mat_mod->clear();
+    offriSiglaMateria(QString());
 }
 
 void ModuliPage::SMDBGrid10CellClick()
@@ -269,11 +290,26 @@ void ModuliPage::SMDBGrid10CellClick()
     lbl_id_mat_mod->setText(dm->t_mat.text(QStringLiteral("id")));
     edt_materia_mod->setText(dm->t_mat.text(QStringLiteral("Materia")));
     const QString sigla = dm->t_mat.text(QStringLiteral("Sigla"));
-    if (edt_sigla_mod->text().isEmpty()
-        || dm->chiedi(QStringLiteral("Sostituire sigla modulo con sigla materia?"), DefaultAnswer::No)
-               == QLatin1String("S"))
+    if (edt_sigla_mod->text().isEmpty())
         edt_sigla_mod->setText(sigla);
+    offriSiglaMateria(edt_sigla_mod->text() == sigla ? QString() : sigla);
     m_materie.pages->hide();
+}
+
+void ModuliPage::offriSiglaMateria(const QString &sigla)
+{
+    m_siglaMateria = sigla;
+    btn_sigla_materia->setText(QStringLiteral("Sì: ") + sigla);
+    pnl_sigla_materia->setVisible(!sigla.isEmpty());
+}
+
+void ModuliPage::btn_sigla_materiaClick()
+{
+    if (m_siglaMateria.isEmpty())
+        return;
+    edt_sigla_mod->setText(m_siglaMateria);
+    offriSiglaMateria(QString());
+    edt_sigla_mod->setFocus(Qt::OtherFocusReason);
 }
 
 void ModuliPage::AdvGlowButton30Click()
@@ -325,6 +361,7 @@ void ModuliPage::btn_stampa_modClick()
 
 void ModuliPage::afterClear()
 {
+    offriSiglaMateria(QString());
     m_materie.pages->hide();
     m_corsi.pages->hide();
     pnl_ore_mod->hide();

@@ -15,6 +15,7 @@
 class MaskedDateEdit;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace fb {
 class Rows;
@@ -37,6 +38,9 @@ public:
     void SpeedButton15Click(); // pick the subject
     void SpeedButton16Click(); // empty the subject
     void SMDBGrid10CellClick();
+    // The offer beside the module code after a subject is picked over a
+    // typed code: its "Sì" puts the subject's code in place of the typed one.
+    void btn_sigla_materiaClick();
     void AdvGlowButton30Click(); // "Cerca Materia"
     void edt_descr_modEnter();
     void cmb_filtro_corso_modChange();
@@ -67,8 +71,12 @@ private:
     // the totals panel, the list of its modules.
     void prendiCorso(const QVariant &id, const QString &sigla, const QVariant &ore);
     void riapriModuli(const QString &filter, const QVariantList &params);
+    void offriSiglaMateria(const QString &sigla);
 
     QLineEdit *edt_sigla_mod;
+    QWidget *pnl_sigla_materia;
+    QPushButton *btn_sigla_materia;
+    QString m_siglaMateria; // the code offered
     QLineEdit *edt_corso_mod;
     QLabel *lbl_id_cor_mod;
     QLineEdit *edt_materia_mod;

@@ -108,6 +108,14 @@ void RequisitiPage::dbg_id_rudCellClick()
 {
     if (dm->t_rud.isEmpty())
         return;
+    if (hasUnsavedEdits()) {
+        const QVariant wanted = dm->t_rud.field(QStringLiteral("id"));
+        if (!mayLeave(*this)) {
+            dm->t_rud.locate(QStringLiteral("id"), m_scelta);
+            return;
+        }
+        dm->t_rud.locate(QStringLiteral("id"), wanted);
+    }
     dm->fine_blocco(QStringLiteral("1"));
     const QVariant id = dm->t_rud.field(QStringLiteral("id"));
     if (!dm->blocca(1, QStringLiteral("f13rip_ud"), id)) {
@@ -134,7 +142,19 @@ void RequisitiPage::dbg_id_rudCellClick()
                 dbg_id_rud_lim->selectionModel()->select(dm->t_rud2.index(r, 0),
                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+    m_stored = selezionate();
     btn_salva_req->setEnabled(true);
+}
+
+bool RequisitiPage::hasUnsavedEdits() const
+{
+    return m_scelta.isValid() && selezionate() != m_stored;
+}
+
+bool RequisitiPage::saveEdits()
+{
+    btn_salva_reqClick();
+    return !hasUnsavedEdits();
 }
 
 void RequisitiPage::toggle(int row)
@@ -195,4 +215,5 @@ void RequisitiPage::btn_salva_reqClick()
     dm->t_req.close();
     dm->t_req.open();
     btn_desel_reqClick();
+    m_stored = selezionate();
 }

@@ -3,6 +3,9 @@
 // a time is chosen in the right list (under lock 1); its prerequisites are
 // the rows selected in the left list; "Salva" replaces the whole set.
 
+#include "UnsavedEdits.h"
+
+#include <QList>
 #include <QVariant>
 #include <QWidget>
 
@@ -11,7 +14,7 @@ class QPushButton;
 class QTableView;
 class Tfrm_tabelle;
 
-class RequisitiPage : public QWidget {
+class RequisitiPage : public QWidget, public UnsavedEdits {
     Q_OBJECT
 public:
     explicit RequisitiPage(Tfrm_tabelle *form);
@@ -31,6 +34,10 @@ public:
     QList<int> selezionate() const;
     bool salvaAbilitato() const;
 
+    // The rows selected differ from the chosen distribution's stored set.
+    bool hasUnsavedEdits() const override;
+    bool saveEdits() override;
+
 private:
     Tfrm_tabelle *m_form;
     DatasetGrid *dbg_id_rud;
@@ -38,4 +45,5 @@ private:
     QPushButton *btn_salva_req;
     QVariant m_scelta;      // the chosen distribution's id
     QString m_siglaModulo;  // and its module's code
+    QList<int> m_stored;    // the rows selected as the set was read or saved
 };

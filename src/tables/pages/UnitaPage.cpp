@@ -460,6 +460,9 @@ void UnitaPage::AdvGlowButton34Click()
         dm->messaggio(QStringLiteral("Tabella modalità vuota o non attiva!"));
         return;
     }
+    // The record on the page, if edited, is saved or dropped first.
+    if (!mayLeave(*this))
+        return;
     if (dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
         return;
     // A unit loaded for editing is not the first module's new unit.
@@ -491,6 +494,8 @@ void UnitaPage::AdvGlowButton34Click()
             salva();
     }
     lbl_ins_multiplo->setText(QStringLiteral("N"));
+    // What a skipped module left in the fields is nobody's edit.
+    pulisci();
     if (!m_saltati.isEmpty())
         dm->messaggio(QStringLiteral("Le seguenti unità didattiche non sono state inserite perché già presenti\roppure "
                                      "perché la \"Quantità Unità Didattiche\" indicata nel modulo è superiore ad 1:\r")
