@@ -44,13 +44,14 @@ BlockFill fillBlock(const SlotFit &fit, const Day &day, SlotList list, qint64 id
             hours = hoursForBlock(*d, day, id, first, last);
             planned = int(d->hprev.value_or(0));
         }
+    Day asNow = day; // with the slots the block has taken so far (a subject's daily maximum)
     bool withDistributions = false;
     for (int n = first; n <= last; ++n)
         withDistributions = withDistributions || day.slot(n).id_rud.has_value();
     for (int n = first; n <= last; ++n) {
         if (list != SlotList::Distributions && withDistributions && !day.slot(n).id_rud)
             continue;
-        QStringList reasons = fit.reasons(list, n, id);
+        QStringList reasons = fit.reasons(list, n, id, asNow);
         if (reasons.isEmpty() && hours) {
             if (*hours <= 0)
                 reasons << QStringLiteral("Ore della ripartizione esaurite (previste %1, assegnate %2 con questa "
@@ -60,8 +61,14 @@ BlockFill fillBlock(const SlotFit &fit, const Day &day, SlotList list, qint64 id
             else
                 --*hours;
         }
-        if (reasons.isEmpty())
+        if (reasons.isEmpty()) {
             fill.taken << n;
+            if (list == SlotList::Distributions)
+                if (const rules::DistributionFacts *d = fit.distribution(id)) {
+                    asNow.slot(n).id_rud = id;
+                    asNow.slot(n).id_mat = d->subjectId;
+                }
+        }
         else
             fill.left.append({n, reasons});
     }

@@ -25,20 +25,54 @@ QString reportLine(int slot, const Distribution &d)
 
 } // namespace
 
+QString MissingData::caption() const
+{
+    switch (what) {
+    case What::Nothing:
+        break;
+    case What::Course:
+        return QStringLiteral("Corso");
+    case What::Date:
+        return QStringLiteral("Data");
+    case What::Time:
+        return QStringLiteral("Orario della %1ª ora").arg(slot);
+    case What::Distribution:
+        return QStringLiteral("almeno una Ripartizione (R.U.D.)");
+    case What::Room:
+        return QStringLiteral("almeno una Struttura/Aula");
+    }
+    return {};
+}
+
+MissingData missingData(const Day &day)
+{
+    using What = MissingData::What;
+    if (blank(day.courseCode) || !day.courseId)
+        return {What::Course};
+    if (!day.date.isValid())
+        return {What::Date};
+    for (int n = 1; n <= kRequiredTimes; ++n)
+        if (blank(day.slot(n).ora))
+            return {What::Time, n};
+    int firstDistribution = 0;
+    int firstRoom = 0;
+    for (int n = kSlotCount; n >= 1; --n) {
+        if (!blank(day.slot(n).rud))
+            firstDistribution = n;
+        if (!blank(day.slot(n).str))
+            firstRoom = n;
+    }
+    if (!firstDistribution)
+        return {What::Distribution, firstRoom ? firstRoom : 1};
+    if (!firstRoom)
+        return {What::Room, firstDistribution};
+    return {};
+}
+
 QString requiredDataNotice(const Day &day)
 {
-    bool anyDistribution = false;
-    bool anyRoom = false;
-    bool timesMissing = false;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const Slot &slot = day.slot(i + 1);
-        anyDistribution = anyDistribution || !blank(slot.rud);
-        anyRoom = anyRoom || !blank(slot.str);
-        timesMissing = timesMissing || (i < kRequiredTimes && blank(slot.ora));
-    }
-    if (blank(day.courseCode) || !day.courseId || !day.date.isValid() || timesMissing || !anyDistribution
-        || !anyRoom)
-        return kMissingData;
+    if (const MissingData missing = missingData(day); missing.what != MissingData::What::Nothing)
+        return kMissingData + QStringLiteral("\rManca: ") + missing.caption();
     for (int n = 1; n <= kSlotCount; ++n)
         if (blank(day.slot(n).rud) != blank(day.slot(n).str))
             return kIncompletePair;

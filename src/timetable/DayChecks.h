@@ -21,8 +21,20 @@ inline const QString kDuplicateDate = QStringLiteral("La data che si vuole inser
 inline const QString kOverPlanHeading =
     QStringLiteral("Le ore che si vogliono registrare sono superiori a quelle previste... Verificare:\r");
 
-// Course, date, the first ten times, at least one distribution and one
-// room; then every slot complete (distribution and room) or empty.
+// What a day must hold before it can be saved, in the order they are
+// looked for: the course, the date, the first ten times, at least one
+// distribution, at least one room.
+struct MissingData {
+    enum class What { Nothing, Course, Date, Time, Distribution, Room };
+    What what = What::Nothing;
+    int slot = 0; // the slot of a missing time, or where the distribution or room goes
+    // The field's name as the planner reads it ("Orario della 3ª ora").
+    QString caption() const;
+};
+MissingData missingData(const Day &day);
+
+// kMissingData followed by "\rManca: " and the missing field; then every
+// slot complete (distribution and room) or empty.
 QString requiredDataNotice(const Day &day);
 // Another row of the same course among the days of the date (daysOn).
 QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day);

@@ -25,7 +25,10 @@ public:
 
     // The reasons, in the rules' words, why the candidate cannot go into
     // the slot; empty when it can.
+    // The day counted is the one given at construction, or asNow (a block
+    // being filled sees the slots it has already taken).
     QStringList reasons(SlotList list, int slot, qint64 id) const;
+    QStringList reasons(SlotList list, int slot, qint64 id, const Day &asNow) const;
     // Whether the date is a holiday.
     bool isHoliday() const;
     // The distribution as the rules know it; null when the course has no
@@ -33,11 +36,13 @@ public:
     const rules::DistributionFacts *distribution(qint64 id) const;
 
 private:
-    SlotContext at(int slot) const;
+    SlotContext at(int slot, const EditedDay &day) const;
+    QStringList reasons(SlotList list, int slot, qint64 id, const EditedDay &day) const;
 
     qint64 m_courseId;
     QDate m_date;
     QString m_weekday;
+    EditedDay m_day;
     rules::PlanningFacts m_facts;
     QHash<qint64, rules::DistributionFacts> m_distributions;
 };

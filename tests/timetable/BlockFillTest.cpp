@@ -144,3 +144,16 @@ TEST_F(BlockFillTest, ADistributionsPickProposesTheCoursesTutorAndItsLastRoom)
     EXPECT_EQ(roomInDay(day, 5, school.b.id)->id, school.roomA2.id);
     EXPECT_EQ(roomInDay(day, 1, school.b.id)->id, school.roomA2.id);
 }
+
+// A block sees the slots it has already taken: a subject with a daily
+// maximum of two fills two slots of a four-hour block, the others are
+// left with the rule's reason.
+TEST_F(BlockFillTest, ABlockStopsAtItsSubjectsDailyMaximum)
+{
+    run(QStringLiteral("UPDATE f04materie SET maxh=2 WHERE id=?"), {school.a.mat});
+    const Day day = newDay(school.oss1, monday);
+    const BlockFill f = fill(day, SlotList::Distributions, school.a.id, 1, 4);
+    EXPECT_EQ(f.taken, (QList<int>{1, 2}));
+    const QStringList atMaximum{QStringLiteral("Materia già al massimo di 2 ore nel giorno")};
+    EXPECT_EQ(f.left, (Left{{3, atMaximum}, {4, atMaximum}}));
+}

@@ -186,10 +186,12 @@ TEST_F(DaySaveTest, DaysMissingDataOrDuplicatedAreRefused)
         QString notice; // empty: the day is saved
     };
     const Case cases[] = {
-        {"no course", [](Day &d) { d.courseCode.clear(); d.courseId.reset(); }, kMissingData},
-        {"no date", [](Day &d) { d.date = QDate(); }, kMissingData},
-        {"slot 10 without time", [](Day &d) { d.slot(10).ora.clear(); }, kMissingData},
-        {"no distribution at all", [](Day &d) { d.slot(1).empty(); d.slot(2).empty(); }, kMissingData},
+        {"no course", [](Day &d) { d.courseCode.clear(); d.courseId.reset(); }, kMissingData + "\rManca: Corso"},
+        {"no date", [](Day &d) { d.date = QDate(); }, kMissingData + "\rManca: Data"},
+        {"slot 10 without time", [](Day &d) { d.slot(10).ora.clear(); },
+         kMissingData + "\rManca: Orario della 10ª ora"},
+        {"no distribution at all", [](Day &d) { d.slot(1).empty(); d.slot(2).empty(); },
+         kMissingData + "\rManca: almeno una Ripartizione (R.U.D.)"},
         {"no room at all",
          [](Day &d) {
              for (int n : {1, 2}) {
@@ -197,7 +199,7 @@ TEST_F(DaySaveTest, DaysMissingDataOrDuplicatedAreRefused)
                  d.slot(n).id_str.reset();
              }
          },
-         kMissingData},
+         kMissingData + "\rManca: almeno una Struttura/Aula"},
         {"a distribution without room", [](Day &d) { d.slot(2).str.clear(); d.slot(2).id_str.reset(); },
          kIncompletePair},
         {"a room without distribution",

@@ -330,9 +330,10 @@ TEST_F(NoteFormatoreTest, TypedWithARowSavedOnTheTrainerAndShownAgain)
     EXPECT_EQ(dm->t_sta.text("note"), "preferisce il pomeriggio");
     pick();
     EXPECT_EQ(notes()->text(), "preferisce il pomeriggio");
+    dialogs.answer("N"); // the trainer picked is dropped by "Pulisci"
     press("btn_pul_sta");
     widget<DatasetGrid>("dbg_sta")->clickRow(0);
-    ASSERT_EQ(label("lbl_sm_sta"), "...modifica");
+    ASSERT_EQ(label("lbl_sm_sta"), "...modifica") << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(notes()->text(), "preferisce il pomeriggio");
     openPage(9);
     widget<DatasetGrid>("dbg_doc")->clickRow(0);

@@ -172,8 +172,9 @@ TEST_F(DayEditorFlowTest, SiSavesBeforeGoingOnAndARefusedSaveStays)
     EXPECT_EQ(date(), QStringLiteral("15/09/2026"));
 
     // The opened day changed, then a save that is refused: nothing moves.
-    entra("edt_rud2");
-    pickRow("dbg_rud", dm->t_rud, d1); // no room: the pair is incomplete
+    entra("edt_str3");
+    pickRow("dbg_str", dm->t_str, a1); // no distribution: the pair is incomplete
+    ASSERT_FALSE(text("edt_str3").isEmpty());
     dialogs.clear();
     dialogs.answer("S");
     click("btn_pul_ora");
@@ -181,7 +182,7 @@ TEST_F(DayEditorFlowTest, SiSavesBeforeGoingOnAndARefusedSaveStays)
                                             "Per le ore che si vogliono inserire si devono assegnare sia le "
                                             "Ripartizioni che le Strutture!"}));
     EXPECT_EQ(mode(), QStringLiteral("...modifica"));
-    EXPECT_EQ(text("edt_rud2"), QStringLiteral("1"));
+    EXPECT_FALSE(text("edt_str3").isEmpty());
 
     // "No" on closing puts the day back as it was opened; it stays held.
     w<ClickableLabel>("Label10")->click();
@@ -189,7 +190,7 @@ TEST_F(DayEditorFlowTest, SiSavesBeforeGoingOnAndARefusedSaveStays)
     frm_orario->close();
     EXPECT_FALSE(frm_orario->isVisible());
     EXPECT_EQ(text("edt_rud1"), QStringLiteral("1"));
-    EXPECT_EQ(text("edt_rud2"), QString());
+    EXPECT_EQ(text("edt_str3"), QString());
     EXPECT_FALSE(anotherWorkstation(dbPath)->blocca(1, "f20orario", select("select id from f20orario where data=?",
                                                                           {kMartedi}).value(0, 0)));
     // An opened day left unchanged closes without a question.

@@ -155,7 +155,7 @@ TEST_F(ModuliPageTest, DatesCodesAndUnitsRefusals)
         {"ends one day late", "A", "C1", "01/09/2025", "01/07/2026", "5", false, fuori},
         {"end before start", "A", "C1", "02/09/2025", "01/09/2025", "5", false, "Incongruenza fra le date!"},
         {"same code other case", "m1", "C1", "01/09/2025", "30/06/2026", "5", false, doppia},
-        {"no quantity", "A", "C1", "01/09/2025", "30/06/2026", "", false, "Dati obbligatori mancanti!\rManca: Quantita Unità Didattiche"},
+        {"no quantity", "A", "C1", "01/09/2025", "30/06/2026", "", false, "Dati obbligatori mancanti!\rManca: Quantità Unità Didattiche"},
         {"same code other course", "m1", "C2", "01/09/2025", "30/06/2026", "5", false, {}},
         {"course's own dates", "B", "C1", "01/09/2025", "30/06/2026", "5", false, {}},
         {"fewer than its units", "M1", "C1", "01/09/2025", "30/06/2026", "2", true, quantita},

@@ -76,7 +76,7 @@ TEST_F(PageLayoutTest, EveryMandatoryFieldOfEveryPageHasItsName)
     }
     auto captions = [](int index) { return qobject_cast<RecordPage *>(frm_tabelle->pagina(index))->mandatoryCaptions(); };
     EXPECT_EQ(captions(13), (QStringList{"N° Unità Did.", "Docente", "Obiettivo", "Ore previste"}));
-    EXPECT_EQ(captions(14), (QStringList{"Sigla modulo", "Materia", "Corso", "Quantita Unità Didattiche",
+    EXPECT_EQ(captions(14), (QStringList{"Sigla modulo", "Materia", "Corso", "Quantità Unità Didattiche",
                                          "Ore previste", "Dal", "Al"}));
 }
 

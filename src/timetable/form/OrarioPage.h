@@ -27,6 +27,7 @@ class QToolButton;
 class SlotListsTabs;
 
 namespace timetable {
+struct MissingData;
 struct SlotContext;
 enum class SlotList;
 }
@@ -138,6 +139,8 @@ private:
     void showSlot(int slot);
 
     bool verifica_corso_data();
+    // Puts the keyboard on the field a refused save found missing.
+    void mostraMancante(const timetable::MissingData &missing);
     timetable::SlotContext slotContext(int slot) const;
     void elenca(int slot, SlotField kind);
     void elenca_ripartizioni(int slot);

@@ -19,6 +19,7 @@
 #include "Tdm.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 void OrarioPage::btn_salva_oraClick()
 {
@@ -34,6 +35,8 @@ bool OrarioPage::salvaGiorno(bool confirm)
         dm->messaggio(refusal);
         if (refusal == timetable::dayTimesNotice(day)) // the time to mend
             m_slots->field(*firstUnreadableSlot(timetable::slotTimesOf(day)), SlotField::Ora)->setFocus();
+        else
+            mostraMancante(timetable::missingData(day));
         return false;
     }
     if (confirm && dm->chiedi(QStringLiteral("Confermi Operazione?")) == QLatin1String("N"))
@@ -53,6 +56,31 @@ bool OrarioPage::salvaGiorno(bool confirm)
     if (id_corso_scelto && dm->t_cor.locate(QStringLiteral("id"), QVariant(*id_corso_scelto)))
         scegliCorso();
     return true;
+}
+
+void OrarioPage::mostraMancante(const timetable::MissingData &missing)
+{
+    using What = timetable::MissingData::What;
+    switch (missing.what) {
+    case What::Nothing:
+        return;
+    case What::Course:
+        sbt_cor->setFocus(Qt::OtherFocusReason);
+        return;
+    case What::Date:
+        mke_data_ora->setFocus(Qt::OtherFocusReason);
+        return;
+    case What::Time:
+        m_slots->field(missing.slot, SlotField::Ora)->setFocus(Qt::OtherFocusReason);
+        return;
+    case What::Distribution:
+    case What::Room:
+        // The field itself, without entering it: entering a pick field lists its candidates.
+        const SlotField field = missing.what == What::Distribution ? SlotField::Rud : SlotField::Str;
+        const QSignalBlocker quiet(m_slots);
+        m_slots->field(missing.slot, field)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void OrarioPage::btn_del_occClick()
