@@ -55,8 +55,8 @@ int showBox(QMessageBox::Icon icon, const QString &text, bool question,
     QPushButton *yes = nullptr;
     QPushButton *no = nullptr;
     if (question) {
-        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        yes = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
         box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
         box.setEscapeButton(no);
     } else {
@@ -99,9 +99,10 @@ SaveChoice DefaultDialogs::saveChanges(const QString &text)
     NormalCursor cursor;
     QMessageBox box(QMessageBox::Question, kCaption, lines(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton *yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    // Alt-letters (and the plain letters, in a message box) answer from the keyboard.
+    QPushButton *yes = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     centre(box);

@@ -11,12 +11,17 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 MaskedDateEdit::MaskedDateEdit(const QString &name, QWidget *parent) : QWidget(parent)
 {
     setObjectName(name);
     m_edit = new QLineEdit(this);
     m_edit->setInputMask(QStringLiteral("99/99/9999; "));
     m_edit->setMaximumWidth(100);
+    // Never narrower than a whole date, however crowded the row it sits in.
+    m_edit->setMinimumWidth(
+        std::min(100, m_edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12));
     m_button = new QToolButton(this);
     m_button->setText(QStringLiteral("▼"));
     m_button->setFocusPolicy(Qt::NoFocus);
