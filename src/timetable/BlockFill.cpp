@@ -13,12 +13,10 @@ namespace {
 // those the day places outside the block.
 int hoursForBlock(const rules::DistributionFacts &d, const Day &day, qint64 id, int first, int last)
 {
-    const SlotDistributions placed = placedIn(day);
-    int outside = 0;
-    for (int n = 1; n <= kSlotCount; ++n)
-        if ((n < first || n > last) && placed[std::size_t(n - 1)] == Id(id))
-            ++outside;
-    const int assigned = int(d.hassegn.value_or(0)) - slotsHolding(loadedIn(day), id) + outside;
+    SlotDistributions outside = placedIn(day);
+    for (int n = first; n <= last; ++n)
+        outside[std::size_t(n - 1)].reset();
+    const int assigned = int(d.hassegn.value_or(0)) + netChanges(loadedIn(day), outside).value(id);
     return planning::remainingHours(int(d.hprev.value_or(0)), assigned);
 }
 

@@ -9,18 +9,6 @@ namespace timetable {
 
 const QString kLeftOutWithoutReason = QStringLiteral("Escluso dall'elenco di questa ora");
 
-namespace {
-
-QStringList textsOf(const QList<rules::Finding> &findings)
-{
-    QStringList texts;
-    for (const rules::Finding &f : findings)
-        texts << f.text;
-    return texts;
-}
-
-} // namespace
-
 void CandidateVerdicts::forget()
 {
     m_factsDate.reset();
@@ -90,7 +78,7 @@ bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QLi
         const QList<rules::Finding> found = findings(list, c, id);
         const bool leftOut = !offered.contains(id);
         agree = agree && leftOut == rules::hidden(found);
-        Verdict v{leftOut || !found.isEmpty(), leftOut, textsOf(found)};
+        Verdict v{leftOut || !found.isEmpty(), leftOut, rules::textsOf(found)};
         if (leftOut && v.reasons.isEmpty())
             v.reasons << kLeftOutWithoutReason;
         verdicts.insert(id, v);

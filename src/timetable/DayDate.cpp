@@ -2,6 +2,7 @@
 
 #include "DateNotices.h"
 #include "DateText.h"
+#include "PlanningFacts.h"
 #include "WriteTransaction.h"
 
 namespace timetable {
@@ -12,10 +13,8 @@ bool isHoliday(WriteTransaction &read, const QDate &date)
 {
     const fb::Rows holidays = read.select(QStringLiteral("select ggfest, mmfest from f10festivi"));
     for (int r = 0; r < holidays.rowCount(); ++r) {
-        bool dayOk = false, monthOk = false;
-        const int day = holidays.value(r, 0).toString().trimmed().toInt(&dayOk);
-        const int month = holidays.value(r, 1).toString().trimmed().toInt(&monthOk);
-        if (dayOk && monthOk && day == date.day() && month == date.month())
+        const auto holiday = rules::holidayDate(holidays.value(r, 0), holidays.value(r, 1));
+        if (holiday && holiday->day == date.day() && holiday->month == date.month())
             return true;
     }
     return false;

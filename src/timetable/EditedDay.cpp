@@ -1,5 +1,7 @@
 #include "EditedDay.h"
 
+#include "DayCounters.h"
+
 namespace timetable {
 
 namespace {
@@ -43,15 +45,12 @@ int EditedDay::subjectHoursBesides(int slot, qint64 subjectId) const
 
 QMap<qint64, int> EditedDay::assignedCorrections(int slot) const
 {
-    QMap<qint64, int> corrections = countBesides(distributions, slot);
     // Every stored slot counts, the one being filled too: its hour is in
     // the counters, and it goes back when the day is saved.
-    for (const Id &stored : loaded)
-        if (stored)
-            --corrections[*stored];
-    for (auto it = corrections.begin(); it != corrections.end();)
-        it = it.value() == 0 ? corrections.erase(it) : std::next(it);
-    return corrections;
+    SlotDistributions besides = distributions;
+    if (slot >= 1 && slot <= kSlotCount)
+        besides[std::size_t(slot - 1)].reset();
+    return netChanges(loaded, besides);
 }
 
 int EditedDay::assignedCorrection(int slot, qint64 distributionId) const

@@ -1,5 +1,6 @@
 #include "NextDates.h"
 
+#include "PlanningFacts.h"
 #include "Tdm.h"
 
 #include <QSet>
@@ -18,14 +19,9 @@ public:
     {
         dm.query.run(QStringLiteral("select ggfest, mmfest from f10festivi"));
         const fb::Rows &rows = dm.query.rows();
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            bool dayOk = false;
-            bool monthOk = false;
-            const int day = rows.value(r, 0).toString().trimmed().toInt(&dayOk);
-            const int month = rows.value(r, 1).toString().trimmed().toInt(&monthOk);
-            if (dayOk && monthOk)
-                m_holidays.insert(month * 100 + day);
-        }
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (const auto holiday = rules::holidayDate(rows.value(r, 0), rows.value(r, 1)))
+                m_holidays.insert(holiday->month * 100 + holiday->day);
         dm.query.close();
     }
 

@@ -6,18 +6,6 @@
 
 namespace timetable {
 
-namespace {
-
-QStringList textsOf(const QList<rules::Finding> &findings)
-{
-    QStringList texts;
-    for (const rules::Finding &f : findings)
-        texts << f.text;
-    return texts;
-}
-
-} // namespace
-
 SlotFit::SlotFit(Tdm &dm, const Day &day)
     : m_courseId(day.courseId.value_or(0)), m_date(day.date),
       m_weekday(day.date.isValid() ? giorno_settimana(day.date) : QString()), m_day(EditedDay::of(day)),
@@ -58,16 +46,16 @@ QStringList SlotFit::reasons(SlotList list, int slot, qint64 id, const EditedDay
             return {QStringLiteral("Ripartizione non più presente per il corso")};
         QList<rules::Finding> findings = rules::distributionReasons(m_facts, at(slot, day), *d);
         findings.removeIf([](const rules::Finding &f) { return f.reason == rules::Reason::HoursPlaced; });
-        return textsOf(findings);
+        return rules::textsOf(findings);
     }
     case SlotList::Rooms:
-        return textsOf(rules::roomReasons(m_facts, at(slot, day), id));
+        return rules::textsOf(rules::roomReasons(m_facts, at(slot, day), id));
     case SlotList::Tutors:
-        return textsOf(rules::tutorReasons(m_facts, at(slot, day), id));
+        return rules::textsOf(rules::tutorReasons(m_facts, at(slot, day), id));
     case SlotList::CoTeachers:
         break;
     }
-    return textsOf(rules::coTeacherReasons(m_facts, at(slot, day), id));
+    return rules::textsOf(rules::coTeacherReasons(m_facts, at(slot, day), id));
 }
 
 bool SlotFit::isHoliday() const

@@ -71,30 +71,10 @@ protected:
     void click(const QString &button) { w<QPushButton>(button)->click(); }
 
     void scegliCorso(qint64 id) { pickRow("dbg_cor_ora", dm->t_cor, id); }
-    void digitaData(const QDate &d)
-    {
-        auto *field = w<MaskedDateEdit>("mke_data_ora");
-        field->setText(dateText(d));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(field->lineEdit(), &out);
-    }
-    void entra(const QString &field)
-    {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(w(field), &in);
-    }
-    void riempi(int n, qint64 rip, qint64 aula)
-    {
-        entra(QStringLiteral("edt_rud%1").arg(n));
-        pickRow("dbg_rud", dm->t_rud, rip);
-        entra(QStringLiteral("edt_str%1").arg(n));
-        pickRow("dbg_str", dm->t_str, aula);
-    }
-    void apriGiorno(const QDate &d)
-    {
-        ASSERT_TRUE(dm->t_ora.locate("data", d));
-        w<DatasetGrid>("dbg_ora")->clickRow(dm->t_ora.currentRow());
-    }
+    void digitaData(const QDate &d) { typeDayDate(d); }
+    void entra(const QString &field) { enterField(field); }
+    void riempi(int n, qint64 rip, qint64 aula) { fillSlot(n, rip, aula); }
+    void apriGiorno(const QDate &d) { openSavedDay(d); }
     // A new day of C1 on Thursday with slot 1 filled, not saved.
     void giornoNuovoModificato()
     {

@@ -10,6 +10,7 @@
 #include "PlanningRows.h"
 #include "TablesFixture.h"
 #include "Tfrm_orario.h"
+#include "TimetableWidgets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,9 +63,7 @@ protected:
     template <typename W = QWidget>
     W *w(const QString &name) const
     {
-        W *found = frm_orario->findChild<W *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return timetableWidget<W>(name);
     }
     QString text(const QString &field) const { return w<QLineEdit>(field)->text(); }
     QStringList texts(const QString &prefix) const
@@ -76,24 +75,10 @@ protected:
     }
     bool yellow(const QString &field) const { return w<QLineEdit>(field)->palette().color(QPalette::Base) == kYellow; }
 
-    void pick(const QString &grid, Dataset &list, qint64 id)
-    {
-        ASSERT_TRUE(list.locate("id", id)) << grid.toStdString() << " " << id;
-        w<DatasetGrid>(grid)->clickRow(list.currentRow());
-    }
+    void pick(const QString &grid, Dataset &list, qint64 id) { pickRow(grid, list, id); }
     void scegliCorso(qint64 id) { pick("dbg_cor_ora", dm->t_cor, id); }
-    void digitaData(const QDate &d)
-    {
-        auto *field = w<MaskedDateEdit>("mke_data_ora");
-        field->setText(dateText(d));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(field->lineEdit(), &out);
-    }
-    void entra(const QString &field)
-    {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(w(field), &in);
-    }
+    void digitaData(const QDate &d) { typeDayDate(d); }
+    void entra(const QString &field) { enterField(field); }
     void tasto(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
@@ -112,11 +97,7 @@ protected:
         dialogs.answer("S");
         w<QPushButton>("btn_salva_ora")->click();
     }
-    void apriGiorno(const QDate &d)
-    {
-        ASSERT_TRUE(dm->t_ora.locate("data", d));
-        w<DatasetGrid>("dbg_ora")->clickRow(dm->t_ora.currentRow());
-    }
+    void apriGiorno(const QDate &d) { openSavedDay(d); }
     // The cell of the distribution list as shown, by the column's title.
     QString cellaRipartizione(qint64 rip, const QString &title)
     {

@@ -54,24 +54,14 @@ protected:
     void dayOf(const QDate &date)
     {
         pick("dbg_cor_ora", dm->t_cor, corsoId);
-        auto *field = w<MaskedDateEdit>("mke_data_ora");
-        field->setText(date.toString("dd/MM/yyyy"));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(field->lineEdit(), &out);
+        typeDayDate(date);
     }
-    void enter(const QString &field)
-    {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(w(field), &in);
-    }
+    void enter(const QString &field) { enterField(field); }
     // A day of the course holding the distribution in slot 1, saved.
     void saveFirstSlot(const QDate &date, qint64 distribution)
     {
         dayOf(date);
-        enter("edt_rud1");
-        pick("dbg_rud", dm->t_rud, distribution);
-        enter("edt_str1");
-        pick("dbg_str", dm->t_str, aula);
+        fillSlot(1, distribution, aula);
         dialogs.answer("S");
         w<QPushButton>("btn_salva_ora")->click();
     }

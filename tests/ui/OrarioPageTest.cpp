@@ -10,6 +10,7 @@
 #include "SlotTime.h"
 #include "TablesFixture.h"
 #include "Tfrm_orario.h"
+#include "TimetableWidgets.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -57,51 +58,25 @@ protected:
     template <typename W = QWidget>
     W *w(const QString &name) const
     {
-        W *found = frm_orario->findChild<W *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return timetableWidget<W>(name);
     }
     QString text(const QString &field) const { return w<QLineEdit>(field)->text(); }
     QString mode() const { return w<QLabel>("lbl_sm_ora")->text(); }
     QString date() const { return w<MaskedDateEdit>("mke_data_ora")->text(); }
 
-    void pick(const QString &grid, Dataset &list, qint64 id)
-    {
-        ASSERT_TRUE(list.locate("id", id)) << grid.toStdString() << " " << id;
-        w<DatasetGrid>(grid)->clickRow(list.currentRow());
-    }
+    void pick(const QString &grid, Dataset &list, qint64 id) { pickRow(grid, list, id); }
     void scegliCorso(qint64 id) { pick("dbg_cor_ora", dm->t_cor, id); }
-    void digitaData(const QDate &d) { digitaData(d.toString("dd/MM/yyyy")); }
-    void digitaData(const QString &d)
-    {
-        auto *field = w<MaskedDateEdit>("mke_data_ora");
-        field->setText(d);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(field->lineEdit(), &out);
-    }
-    void entra(const QString &field)
-    {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(w(field), &in);
-    }
+    void digitaData(const QDate &d) { typeDayDate(d); }
+    void digitaData(const QString &d) { typeDayDate(d); }
+    void entra(const QString &field) { enterField(field); }
     // Slot N gets the distribution and the room, as the user picks them.
-    void riempi(int n, qint64 rip, qint64 aula)
-    {
-        entra(QStringLiteral("edt_rud%1").arg(n));
-        pick("dbg_rud", dm->t_rud, rip);
-        entra(QStringLiteral("edt_str%1").arg(n));
-        pick("dbg_str", dm->t_str, aula);
-    }
+    void riempi(int n, qint64 rip, qint64 aula) { fillSlot(n, rip, aula); }
     void salva()
     {
         dialogs.answer("S");
         w<QPushButton>("btn_salva_ora")->click();
     }
-    void apriGiorno(const QDate &d)
-    {
-        ASSERT_TRUE(dm->t_ora.locate("data", d));
-        w<DatasetGrid>("dbg_ora")->clickRow(dm->t_ora.currentRow());
-    }
+    void apriGiorno(const QDate &d) { openSavedDay(d); }
 
     qint64 assegnate(qint64 rip)
     {

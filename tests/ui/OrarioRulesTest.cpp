@@ -71,33 +71,16 @@ protected:
     void dayOf(qint64 course, const QDate &date)
     {
         pick("dbg_cor_ora", dm->t_cor, course);
-        auto *field = w<MaskedDateEdit>("mke_data_ora");
-        field->setText(date.toString("dd/MM/yyyy"));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(field->lineEdit(), &out);
+        typeDayDate(date);
     }
-    void enter(const QString &field)
-    {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(w(field), &in);
-    }
-    void fill(int n, qint64 distribution, qint64 room)
-    {
-        enter(QStringLiteral("edt_rud%1").arg(n));
-        pick("dbg_rud", dm->t_rud, distribution);
-        enter(QStringLiteral("edt_str%1").arg(n));
-        pick("dbg_str", dm->t_str, room);
-    }
+    void enter(const QString &field) { enterField(field); }
+    void fill(int n, qint64 distribution, qint64 room) { fillSlot(n, distribution, room); }
     void save()
     {
         dialogs.answer("S");
         w<QPushButton>("btn_salva_ora")->click();
     }
-    void openSaved(const QDate &date)
-    {
-        ASSERT_TRUE(dm->t_ora.locate("data", date));
-        w<DatasetGrid>("dbg_ora")->clickRow(dm->t_ora.currentRow());
-    }
+    void openSaved(const QDate &date) { openSavedDay(date); }
     QList<qint64> listed(const Dataset &list)
     {
         QList<qint64> ids;

@@ -46,12 +46,8 @@ void loadHolidays(ReadSnapshot &snapshot, PlanningFacts &facts)
 {
     snapshot.forEachRow(QStringLiteral("select ggfest, mmfest, descr_fest from f10festivi order by id"), {},
                    [&](const QVariantList &row) {
-                       bool dayOk = false;
-                       bool monthOk = false;
-                       const int day = row.at(0).toString().trimmed().toInt(&dayOk);
-                       const int month = row.at(1).toString().trimmed().toInt(&monthOk);
-                       if (dayOk && monthOk)
-                           facts.addHoliday(day, month, row.at(2).toString().trimmed());
+                       if (const auto date = holidayDate(row.at(0), row.at(1)))
+                           facts.addHoliday(date->day, date->month, row.at(2).toString().trimmed());
                    });
 }
 

@@ -23,6 +23,16 @@ const CalendarRow *closedIn(const QList<CalendarRow> &rows, const QDate &date, c
 
 } // namespace
 
+std::optional<HolidayDate> holidayDate(const QVariant &day, const QVariant &month)
+{
+    bool dayOk = false;
+    bool monthOk = false;
+    const HolidayDate date{day.toString().trimmed().toInt(&dayOk), month.toString().trimmed().toInt(&monthOk)};
+    if (!dayOk || !monthOk)
+        return std::nullopt;
+    return date;
+}
+
 void PlanningFacts::addHoliday(int day, int month, const QString &description)
 {
     holidays_.insert(month * 100 + day, description);

@@ -70,6 +70,14 @@ struct DistributionFacts {
     std::optional<qint64> hprev, hassegn; // none when null
 };
 
+// A holiday row's day and month as typed ('1' or '01', blanks trimmed);
+// none when either is not a number.
+struct HolidayDate {
+    int day = 0;
+    int month = 0;
+};
+std::optional<HolidayDate> holidayDate(const QVariant &day, const QVariant &month);
+
 class PlanningFacts {
 public:
     void addHoliday(int day, int month, const QString &description);

@@ -213,4 +213,12 @@ bool hidden(const QList<Finding> &findings)
     return false;
 }
 
+QStringList textsOf(const QList<Finding> &findings)
+{
+    QStringList texts;
+    for (const Finding &f : findings)
+        texts << f.text;
+    return texts;
+}
+
 } // namespace timetable::rules

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace timetable::rules {
 
@@ -66,5 +67,7 @@ QString dailyMaximumText(int maximum);
 
 // True when one of the findings hides the candidate from its list.
 bool hidden(const QList<Finding> &findings);
+// The findings' texts, in their order.
+QStringList textsOf(const QList<Finding> &findings);
 
 } // namespace timetable::rules
