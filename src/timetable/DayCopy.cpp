@@ -2,37 +2,27 @@
 
 #include "DateText.h"
 #include "DayChecks.h"
+#include "DayClashes.h"
+#include "DayDate.h"
 #include "DayRead.h"
 #include "DaySave.h"
 #include "SlotFit.h"
 #include "Tdm.h"
+#include "WriteTransaction.h"
 
 namespace timetable {
 
 namespace {
 
-// The notice for the date itself; empty when the course may have a day there.
-QString dateNotice(Tdm &dm, const SlotFit &fit, const Day &day)
+// The notice for the date itself, as the save words it: Sunday, holiday,
+// outside the course, a day the course already has there. Said before the
+// slots' rules, so that a wrong date reads as one line.
+QString dateRefusal(Tdm &dm, const Day &day)
 {
-    const QString text = dateText(day.date);
-    if (day.date.dayOfWeek() == Qt::Sunday)
-        return QStringLiteral("La data ") + text + QStringLiteral(" è una domenica!");
-    if (fit.isHoliday())
-        return QStringLiteral("La data ") + text + QStringLiteral(" è stata impostata come festività!");
-    dm.query.run(QStringLiteral("select data_dal, data_al from f12corsi WHERE id=?"), {bindId(day.courseId)});
-    const fb::Rows course = dm.query.rows();
-    dm.query.close();
-    if (course.isEmpty())
-        return {};
-    const QVariant from = course.value(0, 0);
-    const QVariant to = course.value(0, 1);
-    if ((!from.isNull() && day.date < from.toDate()) || (!to.isNull() && day.date > to.toDate()))
-        return kOutsideCourse;
-    // Said before the rules, which would find the course's own day busy there.
-    for (const qint64 id : daysOfCourse(dm, *day.courseId, day.date, day.date))
-        if (Id(id) != day.dayId)
-            return kDuplicateDate;
-    return {};
+    WriteTransaction read(dm); // reads only: leaving the scope rolls it back
+    if (const QString notice = dateNotice(read, day); !notice.isEmpty())
+        return notice;
+    return duplicateDateNotice(daysOn(read, day.date), day);
 }
 
 struct Held {
@@ -79,10 +69,10 @@ QString placementNotice(Tdm &dm, const Day &day)
 {
     if (!day.date.isValid() || !day.courseId)
         return {};
-    const SlotFit fit(dm, day);
-    const QString date = dateNotice(dm, fit, day);
+    const QString date = dateRefusal(dm, day);
     if (!date.isEmpty())
         return date;
+    const SlotFit fit(dm, day);
     QStringList lines;
     for (int n = 1; n <= kSlotCount; ++n) {
         QStringList reasons;

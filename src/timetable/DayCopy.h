@@ -20,8 +20,6 @@ namespace timetable {
 inline const QString kNotOnDate = QStringLiteral("Il giorno non può essere registrato in data %1:\r");
 inline const QString kSameDate = QStringLiteral("Il giorno è già in data %1!");
 inline const QString kNoDayToMove = QStringLiteral("Aprire prima il giorno da spostare!");
-inline const QString kOutsideCourse =
-    QStringLiteral("La data selezionata non è compresa nelle date limite del corso!");
 
 // The same course and slots at another date, as a new day.
 Day dayOn(const Day &source, const QDate &date);

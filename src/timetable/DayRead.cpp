@@ -61,15 +61,20 @@ std::optional<Day> readDay(Tdm &dm, qint64 dayId)
     day.courseCode = rows.value(0, QStringLiteral("sigla_cso")).toString();
     day.date = rows.value(0, QStringLiteral("data")).toDate();
     day.weekday = day.date.isValid() ? giorno_settimana(day.date) : QString();
+    readSlots(rows, 0, day);
+    return day;
+}
+
+void readSlots(const fb::Rows &rows, int row, Day &day)
+{
     for (int n = 1; n <= kSlotCount; ++n) {
         Slot &slot = day.slot(n);
         for (const TextColumn &t : kTexts)
-            slot.*t.member = rows.value(0, slotColumn(n, QLatin1String(t.suffix))).toString();
+            slot.*t.member = rows.value(row, slotColumn(n, QLatin1String(t.suffix))).toString();
         for (const IdColumn &i : kIds)
-            slot.*i.member = idOf(rows.value(0, slotColumn(n, QLatin1String(i.suffix))));
+            slot.*i.member = idOf(rows.value(row, slotColumn(n, QLatin1String(i.suffix))));
         slot.id_rud_caricato = slot.id_rud;
     }
-    return day;
 }
 
 QList<qint64> daysOfCourse(Tdm &dm, qint64 courseId, const QDate &from, const QDate &to)

@@ -58,9 +58,4 @@ QStringList SlotFit::reasons(SlotList list, int slot, qint64 id, const EditedDay
     return rules::textsOf(rules::coTeacherReasons(m_facts, at(slot, day), id));
 }
 
-bool SlotFit::isHoliday() const
-{
-    return m_date.isValid() && m_facts.holiday(m_date).has_value();
-}
-
 } // namespace timetable

@@ -29,8 +29,6 @@ public:
     // being filled sees the slots it has already taken).
     QStringList reasons(SlotList list, int slot, qint64 id) const;
     QStringList reasons(SlotList list, int slot, qint64 id, const Day &asNow) const;
-    // Whether the date is a holiday.
-    bool isHoliday() const;
     // The distribution as the rules know it; null when the course has no
     // such distribution.
     const rules::DistributionFacts *distribution(qint64 id) const;

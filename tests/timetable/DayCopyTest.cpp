@@ -3,6 +3,7 @@
 // and a refused day leaves the database as it was.
 
 #include "DataFixture.h"
+#include "DateNotices.h"
 #include "DayCopy.h"
 #include "DayRead.h"
 #include "DaySave.h"
@@ -111,7 +112,7 @@ TEST_F(DayCopyTest, ACopyThatCannotStandOnItsDateWritesNothing)
     const Case cases[] = {
         {"a Sunday", monday.addDays(6), [] {}, QStringLiteral("La data 09/03/2025 è una domenica!")},
         {"a holiday", QDate(2025, 4, 25), [] {}, QStringLiteral("La data 25/04/2025 è stata impostata come festività!")},
-        {"after the course", QDate(2025, 7, 1), [] {}, kOutsideCourse},
+        {"after the course", QDate(2025, 7, 1), [] {}, kOutsideCoursePeriod},
         {"a date the course has", monday, [] {}, QStringLiteral("La data che si vuole inserire è stata già caricata!")},
         {"the teacher unavailable that weekday",
          tuesday,

@@ -3,6 +3,7 @@
 #include "DateNotices.h"
 #include "DateText.h"
 #include "DayListGrid.h"
+#include "DayRead.h"
 #include "DayWrite.h"
 #include "DialogService.h"
 #include "FieldEvents.h"
@@ -480,27 +481,12 @@ void OrarioPage::caricaGiorno(const fb::Rows &stored)
         scegliCorso();
 
     using timetable::slotColumn;
+    timetable::readSlots(stored, 0, m_day);
     for (int n = 1; n <= kSlotCount; ++n) {
-        auto slotText = [&](const char *suffix) { return text(slotColumn(n, QLatin1String(suffix))); };
-        auto slotId = [&](const char *suffix) { return timetable::idOf(value(slotColumn(n, QLatin1String(suffix)))); };
         // Days saved before the last two slots existed keep the course's times there.
-        if (n <= timetable::kRequiredTimes || !value(slotColumn(n, QStringLiteral("ora"))).isNull())
-            m_slots->setTime(n, slotText("ora"));
-        timetable::Slot &slot = m_day.slot(n);
-        slot.rud = slotText("de_rud");
-        slot.mat = slotText("de_mat");
-        slot.doc = slotText("de_doc");
-        slot.str = slotText("de_str");
-        slot.tut = slotText("de_tut");
-        slot.codoc = slotText("de_codoc");
-        slot.id_mod = slotId("id_mod");
-        slot.id_rud = slotId("id_rud");
-        slot.id_mat = slotId("id_mat");
-        slot.id_doc = slotId("id_doc");
-        slot.id_str = slotId("id_str");
-        slot.id_tut = slotId("id_tut");
-        slot.id_codoc = slotId("id_codoc");
-        slot.id_rud_caricato = slot.id_rud;
+        const QVariant time = value(slotColumn(n, QStringLiteral("ora")));
+        if (n <= timetable::kRequiredTimes || !time.isNull())
+            m_slots->setTime(n, Dataset::displayText(time));
         showSlot(n);
     }
     setMode(true);
