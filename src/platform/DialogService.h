@@ -32,6 +32,9 @@ enum class SaveChoice {
 // The text of that question.
 inline const QString kSaveChangesQuestion = QStringLiteral("Salvare le modifiche?");
 
+// The refusal of a row another workstation holds (shown in the plain box).
+inline const QString kRecordLocked = QStringLiteral("Record bloccato da un altro utente!");
+
 // The button a question has as default (Enter answers it). A question
 // that deletes, empties or overwrites defaults to "No".
 enum class DefaultAnswer { Yes, No };

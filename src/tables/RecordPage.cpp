@@ -221,7 +221,7 @@ void RecordPage::caricaDaGriglia()
     pulisci();
     const QVariant id = m_dataset.field(QStringLiteral("id"));
     if (!dm->blocca(1, m_table, id)) {
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        dialogs().plainBox(kRecordLocked);
         return;
     }
     lbl_id->setText(id.toString());
@@ -318,7 +318,7 @@ void RecordPage::salva()
         WriteTransaction write(*dm);
         for (const RowRef &row : rowsToTake(inserting)) {
             if (!write.take(row.table, row.id)) {
-                dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+                dialogs().plainBox(kRecordLocked);
                 return;
             }
         }

@@ -6,6 +6,7 @@
 #include "DayDate.h"
 #include "DayRead.h"
 #include "DaySave.h"
+#include "DialogService.h"
 #include "SlotFit.h"
 #include "Tdm.h"
 #include "WriteTransaction.h"
@@ -127,7 +128,7 @@ WeekCopy copyWeek(Tdm &dm, qint64 courseId, const QDate &from, const QDate &to, 
         else
             result.refused.append({day->date, target,
                                    outcome.kind == Outcome::Kind::Locked
-                                       ? QStringLiteral("Record bloccato da un altro utente!")
+                                       ? kRecordLocked
                                        : outcome.message});
     }
     holdAgain(dm, held);

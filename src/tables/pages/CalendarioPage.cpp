@@ -425,7 +425,7 @@ void CalendarioPage::salva()
         return;
     }
     if (esito.bloccato) {
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        dialogs().plainBox(kRecordLocked);
         return;
     }
     const QString &ultimoGiorno = esito.ultimoGiorno;

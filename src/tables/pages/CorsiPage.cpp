@@ -359,7 +359,7 @@ bool CorsiPage::scriviSubito(const QString &sql, const QVariantList &params)
         }
         dm->query.close();
         if (e.isLockConflict())
-            dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+            dialogs().plainBox(kRecordLocked);
         else
             dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return false;

@@ -124,7 +124,7 @@ void RequisitiPage::dbg_id_rudCellClick()
         m_scelta.clear();
         btn_salva_req->setEnabled(false);
         btn_desel_reqClick();
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        dialogs().plainBox(kRecordLocked);
         return;
     }
     m_scelta = id;
@@ -196,7 +196,7 @@ void RequisitiPage::btn_salva_reqClick()
     try {
         WriteTransaction write(*dm);
         if (!write.take(QStringLiteral("f13rip_ud"), m_scelta)) {
-            dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+            dialogs().plainBox(kRecordLocked);
             return;
         }
         write.execute(QStringLiteral("DELETE FROM f21requisiti where id_rud=?"), {m_scelta});

@@ -128,7 +128,7 @@ bool OrarioPage::giornoAncoraTenuto()
     // between, the form lets it go.
     if (m_day.isNew() || dm->bloccato(1))
         return true;
-    dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+    dialogs().plainBox(kRecordLocked);
     btn_pul_oraClick();
     return false;
 }

@@ -439,7 +439,7 @@ void OrarioPage::apriGiornoSalvato(const QVariant &id)
     btn_pul_oraClick();
     dm->t_ora.locate(QStringLiteral("id"), id);
     if (!dm->blocca(1, QStringLiteral("f20orario"), id)) {
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        dialogs().plainBox(kRecordLocked);
         return;
     }
     // The day as it is stored now, under the lock: the list may be older

@@ -9,7 +9,7 @@ bool riuscito(const timetable::Outcome &outcome)
     case timetable::Outcome::Kind::Done:
         return true;
     case timetable::Outcome::Kind::Locked:
-        dialogs().plainBox(QStringLiteral("Record bloccato da un altro utente!"));
+        dialogs().plainBox(kRecordLocked);
         return false;
     case timetable::Outcome::Kind::Refused:
     case timetable::Outcome::Kind::Failed:
