@@ -148,3 +148,15 @@ SharedQueries SharedQueries::build(const QString &filtro_corsi)
     q.sql_ora_elenco = buildSqlOra(false);
     return q;
 }
+
+QString SharedQueries::agencies()
+{
+    return QStringLiteral("select denom AS Denominazione, sigla, local AS Localita, cap, indir AS Indirizzo, pr, "
+                          "cofisc AS CF, piva AS Partita_Iva, tel as Telefono, fax, sito, Email, Pec, Referente, "
+                          "path_logo, id from f06agenzie ORDER BY Denominazione");
+}
+
+QString SharedQueries::notes()
+{
+    return QStringLiteral("select nota, id from f19note ORDER BY Nota");
+}

@@ -12,6 +12,11 @@ struct SharedQueries {
     // opened by reading its whole row again (sql_ora by id).
     QString sql_ora_elenco;
 
+    // The agencies and the notes as their pages list them; the timetable
+    // form's prints read the same lists.
+    static QString agencies();
+    static QString notes();
+
     // Builds the texts; filtro_corsi is the one-letter value of `attivo`
     // that the course and unit lists leave out.
     static SharedQueries build(const QString &filtro_corsi);
