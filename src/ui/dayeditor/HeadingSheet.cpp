@@ -1,9 +1,10 @@
 #include "HeadingSheet.h"
 
 #include "DatasetGrid.h"
-#include "OneStatement.h"
+#include "OneWrite.h"
 #include "PageWidgets.h"
 #include "PrintHeadings.h"
+#include "StoredPrintTexts.h"
 #include "Tdm.h"
 
 #include <QGroupBox>
@@ -11,12 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kTestata2Length = 1000;
-
-} // namespace
 
 HeadingSheet::HeadingSheet(QWidget *parent) : QWidget(parent)
 {
@@ -73,7 +68,7 @@ void HeadingSheet::btn_memorizza_testataClick()
     }
     if (dm->chiedi(QStringLiteral("Salvare l'intestazione in archivio?")) == QLatin1String("N"))
         return;
-    if (!scriviOppureAvvisa(QStringLiteral("UPDATE f01ente SET testata2=?"), {text.left(kTestata2Length)}))
+    if (!scriviOppureAvvisa([&text] { timetable::storeSecondaryHeading(*dm, text); }))
         return;
     dm->messaggio(QStringLiteral("Intestazione memorizzata!"));
 }
@@ -83,7 +78,7 @@ void HeadingSheet::btn_elimina_testataClick()
     if (dm->chiedi(QStringLiteral("Eliminare l'intestazione dall'archivio?"), DefaultAnswer::No)
         == QLatin1String("N"))
         return;
-    if (!scriviOppureAvvisa(QStringLiteral("UPDATE f01ente SET testata2=''")))
+    if (!scriviOppureAvvisa([] { timetable::eraseSecondaryHeading(*dm); }))
         return;
     memo_testata2->clear();
     dm->messaggio(QStringLiteral("Intestazione eliminata!"));

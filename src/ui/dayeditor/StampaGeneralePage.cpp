@@ -9,9 +9,9 @@
 #include "ReportPreview.h"
 #include "RiepilogoPrint.h"
 #include "SceltaStampa.h"
-#include "RiepilogoRows.h"
 #include "StampePage.h"
 #include "Tdm.h"
+#include "TimetableFormLists.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -125,8 +125,7 @@ void StampaGeneralePage::sceltaColore(QPushButton *picker)
 
 void StampaGeneralePage::apri()
 {
-    dm->imposta_sql_comuni();
-    dm->t_cor.reopen(dm->sql.sql_cor2);
+    timetable::openCourses(*dm);
     coloriIniziali();
     btn_pul_filtri_riepilogoClick();
 }
@@ -136,22 +135,27 @@ void StampaGeneralePage::dbg_corCellClick()
     const Dataset &cor = dm->t_cor;
     if (cor.isEmpty() || cor.currentRow() < 0)
         return;
-    lbl_id_cor_sta2->setText(cor.text(QStringLiteral("id")));
-    edt_cor_sta2->setText(cor.text(QStringLiteral("Sigla_Corso")) + QStringLiteral(" - ")
-                          + cor.text(QStringLiteral("descrizione_breve")));
-    dm->t_mod.reopen(timetable::sqlModuliRiepilogo(true), {cor.field(QStringLiteral("id"))});
+    sceltaCorso(timetable::idOf(cor.field(QStringLiteral("id"))),
+                cor.text(QStringLiteral("Sigla_Corso")) + QStringLiteral(" - ")
+                    + cor.text(QStringLiteral("descrizione_breve")));
 }
 
 void StampaGeneralePage::btn_pul_filtri_riepilogoClick()
 {
-    lbl_id_cor_sta2->clear();
-    edt_cor_sta2->clear();
-    dm->t_mod.reopen(timetable::sqlModuliRiepilogo(false));
+    sceltaCorso(std::nullopt, QString());
+}
+
+void StampaGeneralePage::sceltaCorso(const timetable::Id &corso, const QString &testo)
+{
+    m_corso = corso;
+    lbl_id_cor_sta2->setText(corso ? QString::number(*corso) : QString());
+    edt_cor_sta2->setText(testo);
+    timetable::openSummaryModules(*dm, corso);
 }
 
 void StampaGeneralePage::btn_stampa_riepilogoClick()
 {
-    if (edt_cor_sta2->text().isEmpty()) {
+    if (!m_corso) {
         dm->messaggio(QStringLiteral("Selezionare prima il Corso!"));
         return;
     }
@@ -159,7 +163,6 @@ void StampaGeneralePage::btn_stampa_riepilogoClick()
         return;
     // The chosen course, not the list's current row: moving in the list
     // with the keyboard does not choose.
-    const qint64 idCor = lbl_id_cor_sta2->text().toLongLong();
     std::optional<reports::Report> report;
     reports::PagedReport pages;
     try {
@@ -171,7 +174,7 @@ void StampaGeneralePage::btn_stampa_riepilogoClick()
         settings.moduli = colore(btn_color_mod);
         settings.unita = colore(btn_color_uni);
         settings.ripartizioni = colore(btn_color_rud);
-        report = timetable::stampaRiepilogoCorso(*dm, idCor, settings, QDate::currentDate());
+        report = timetable::stampaRiepilogoCorso(*dm, *m_corso, settings, QDate::currentDate());
         if (report)
             pages = reports::layoutReport(*report);
     } catch (const fb::Error &e) {

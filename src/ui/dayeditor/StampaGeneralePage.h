@@ -4,6 +4,8 @@
 // ceased, chooses the colours of the module, unit and distribution bands
 // and whether the secondary heading prints, then previews the summary.
 
+#include "TimetableDay.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -40,8 +42,11 @@ private:
     QWidget *buildColours();
     void coloraPulsante(QPushButton *picker, const QColor &colour);
     void coloriIniziali();
+    // The course chosen (none: every course's modules listed).
+    void sceltaCorso(const timetable::Id &corso, const QString &testo);
 
     const StampePage *m_stampe;
+    timetable::Id m_corso;
     DatasetGrid *dbg_cor;
     QLineEdit *edt_cor_sta2;
     QLabel *lbl_id_cor_sta2;

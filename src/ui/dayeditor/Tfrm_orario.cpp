@@ -6,11 +6,10 @@
 #include "PageWidgets.h"
 #include "StampaGeneralePage.h"
 #include "StampePage.h"
-#include "SharedQueries.h"
 #include "Tdm.h"
+#include "TimetableFormLists.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -113,34 +112,11 @@ void Tfrm_orario::showEvent(QShowEvent *event)
 
 void Tfrm_orario::prepara_orario()
 {
-    Dataset &ente = dm->t_ente;
-    ente.reopen(QStringLiteral("select * from f01ente"));
-    QStringList times;
-    for (int n = 1; n <= 12; ++n)
-        times << (ente.isEmpty() ? QString() : ente.text(QStringLiteral("ora") + QString::number(n)));
-    const QString hourWidth = ente.isEmpty() ? QString() : ente.text(QStringLiteral("larghezza_ora"));
-    ente.close();
-    m_ora->impostaOrari(times, hourWidth);
-
-    dm->imposta_sql_comuni();
-    dm->t_ora.reopen(dm->sql.sql_ora_elenco + QStringLiteral(" ORDER BY data"));
-    dm->t_ora.last();
+    const timetable::SlotTimesSetting slotTimes = timetable::readSlotTimesSetting(*dm);
+    m_ora->impostaOrari(slotTimes.times, slotTimes.hourWidth);
+    timetable::openSavedDays(*dm);
     m_ora->imposta_larghezze_ora();
-    m_stampe->imposta_larghezze_ora(hourWidth.trimmed().toInt());
-    dm->t_rud.reopen(dm->sql.sql_rud + QStringLiteral(" order by corso, sigla_modulo, nud"));
-    dm->t_cor.reopen(dm->sql.sql_cor2);
-    dm->t_doc.reopen(dm->sql.sql_doc + QStringLiteral(" ORDER BY Cognome, Nome"));
-    QStringList docenti;
-    for (int r = 0; r < dm->t_doc.recordCount(); ++r)
-        docenti << dm->t_doc.rows().value(r, QStringLiteral("Cognome")).toString() + QLatin1Char(' ')
-                       + dm->t_doc.rows().value(r, QStringLiteral("Nome")).toString();
-    dm->t_mat.reopen(dm->sql.sql_mat + QStringLiteral("ORDER BY Sigla"));
-    QStringList materie;
-    for (int r = 0; r < dm->t_mat.recordCount(); ++r)
-        materie << dm->t_mat.rows().value(r, QStringLiteral("Sigla")).toString();
-    dm->t_mat.close();
-    m_ora->riempiRicerche(docenti, materie);
-    dm->t_str.reopen(dm->sql.sql_str + QStringLiteral(" ORDER BY Sigla"));
-    dm->t_note.reopen(SharedQueries::notes());
-    dm->t_age.reopen(SharedQueries::agencies());
+    m_stampe->imposta_larghezze_ora(slotTimes.hourWidth.trimmed().toInt());
+    const timetable::SearchNames names = timetable::openPickLists(*dm);
+    m_ora->riempiRicerche(names.trainers, names.subjects);
 }

@@ -1,20 +1,15 @@
-// The page "Stampe": the trainers' calendar files, for the period of the
-// filters (none: from today to the end of the active courses) and for
-// every trainer or the one the filter names.
-
-#include "StampePage.h"
+#include "TrainerCalendars.h"
 
 #include "BusyIndicator.h"
 #include "CalendarExport.h"
 #include "DateText.h"
 #include "DialogService.h"
 #include "FbError.h"
-#include "MaskedDateEdit.h"
+#include "PrintChoices.h"
 #include "ProgramPaths.h"
 #include "Tdm.h"
 
 #include <QDir>
-#include <QLabel>
 
 namespace {
 
@@ -42,10 +37,12 @@ QString outcomeMessage(const timetable::CalendarOutcome &outcome, const QString 
 
 } // namespace
 
-void StampePage::btn_calendariClick()
+TrainerCalendars::TrainerCalendars(PrintChoices &choices, QObject *parent) : QObject(parent), m_choices(choices) {}
+
+void TrainerCalendars::btn_calendariClick()
 {
     // Dates refused: nothing is written.
-    if (!avviaFiltri())
+    if (!m_choices.avviaFiltri())
         return;
     if (m_cartellaCalendari.isEmpty()) {
         // Made beforehand, so the dialog can take it as it opens.
@@ -58,11 +55,12 @@ void StampePage::btn_calendariClick()
         return;
     m_cartellaCalendari = *folder;
 
+    const timetable::SceltaStampa filtri = m_choices.sceltaFiltri();
     timetable::CalendarRequest request;
     request.folder = *folder;
-    request.dal = parseDate(mke_data_dal->text());
-    request.al = parseDate(mke_data_al->text());
-    request.trainer = idDi(lbl_id_doc_sta);
+    request.dal = parseDate(filtri.dal);
+    request.al = parseDate(filtri.al);
+    request.trainer = filtri.formatore.id;
     timetable::CalendarOutcome outcome;
     try {
         BusyIndicator busy;

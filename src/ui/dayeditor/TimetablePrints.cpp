@@ -1,36 +1,36 @@
-// The page "Stampe": the timetable on A4 (first ten slots) or A3 (all
-// twelve) and the trainers' lesson list, each shown in the preview.
-
-#include "StampePage.h"
+#include "TimetablePrints.h"
 
 #include "BusyIndicator.h"
 #include "FbError.h"
 #include "ListPrint.h"
-#include "MaskedDateEdit.h"
 #include "OrarioPrint.h"
+#include "PrintChoices.h"
 #include "PrintProgress.h"
-#include "SceltaStampa.h"
 #include "Tdm.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QWidget>
 
 using timetable::PrintFormat;
 
-void StampePage::btn_stampa_a4Click()
+TimetablePrints::TimetablePrints(PrintChoices &choices, QWidget *page)
+    : QObject(page), m_choices(choices), m_page(page)
+{
+}
+
+void TimetablePrints::btn_stampa_a4Click()
 {
     stampaOrario(PrintFormat::A4);
 }
 
-void StampePage::btn_stampa_a3Click()
+void TimetablePrints::btn_stampa_a3Click()
 {
     stampaOrario(PrintFormat::A3);
 }
 
-void StampePage::stampaOrario(PrintFormat format)
+void TimetablePrints::stampaOrario(PrintFormat format)
 {
     // Dates refused: nothing is printed from an older selection.
-    if (!avviaFiltri() || dm->t_ora.isEmpty())
+    if (!m_choices.avviaFiltri() || dm->t_ora.isEmpty())
         return;
     // The print works on its own copy: a later filtering leaves it alone.
     const fb::Rows days = dm->t_ora.rows();
@@ -43,7 +43,7 @@ void StampePage::stampaOrario(PrintFormat format)
     if (dm->chiedi(QStringLiteral("Effettuare la stampa?")) == QLatin1String("N"))
         return;
     QString errore;
-    timetable::SceltaStampa scelta = sceltaStampa(&errore);
+    timetable::SceltaStampa scelta = m_choices.sceltaStampa(&errore);
     if (scelta.ordine == timetable::kOrdineCorso
         && dm->chiedi(QStringLiteral("Saltare pagina ogni fine corso?")) == QLatin1String("S"))
         scelta.paginaPerCorso = true;
@@ -51,23 +51,23 @@ void StampePage::stampaOrario(PrintFormat format)
         dm->messaggio(errore);
         return;
     }
-    mostraStampa(this, timetable::stampaOrario(days, scelta, format));
+    mostraStampa(m_page, timetable::stampaOrario(days, scelta, format));
 }
 
-void StampePage::btn_stampa_docentiClick()
+void TimetablePrints::btn_stampa_docentiClick()
 {
-    const QString rifiuto = timetable::rifiutoLezioni(sceltaFiltri());
+    const QString rifiuto = timetable::rifiutoLezioni(m_choices.sceltaFiltri());
     if (!rifiuto.isEmpty()) {
         dm->messaggio(rifiuto);
         return;
     }
-    if (!avviaFiltri() || dm->t_ora.isEmpty())
+    if (!m_choices.avviaFiltri() || dm->t_ora.isEmpty())
         return;
     const fb::Rows days = dm->t_ora.rows();
     if (dm->chiedi(QStringLiteral("Effettuare la stampa?")) == QLatin1String("N"))
         return;
     QString errore;
-    const timetable::SceltaStampa scelta = sceltaStampa(&errore);
+    const timetable::SceltaStampa scelta = m_choices.sceltaStampa(&errore);
     if (!errore.isEmpty()) {
         dm->messaggio(errore);
         return;
@@ -75,7 +75,7 @@ void StampePage::btn_stampa_docentiClick()
     std::optional<reports::Report> report;
     try {
         BusyIndicator busy;
-        PrintProgress progress(this, days.rowCount());
+        PrintProgress progress(m_page, days.rowCount());
         report = timetable::stampaLezioni(*dm, days, scelta,
                                           [&progress](int done, int total) { return progress.step(done, total); });
     } catch (const fb::Error &e) {
@@ -84,5 +84,5 @@ void StampePage::btn_stampa_docentiClick()
     }
     if (!report) // cancelled
         return;
-    mostraStampa(this, *report);
+    mostraStampa(m_page, *report);
 }
