@@ -1,5 +1,6 @@
 #include "TimetableVolume.h"
 
+#include "DaySlotColumns.h"
 #include "SchemaScript.h"
 #include "Tdm.h"
 
@@ -106,26 +107,49 @@ void fillDays(Tdm &dm, int days)
                         QStringLiteral("cr")};
     QStringList values{QStringLiteral(":d"), weekdayOf(QStringLiteral(":d")), QStringLiteral(":c"),
                        QStringLiteral("ASCII_CHAR(10)")};
-    for (int n = 1; n <= 12; ++n) {
-        const QString h = QStringLiteral("h%1_").arg(n);
-        columns << h + "ora";
-        values << QStringLiteral("'%1:00/%2:00'").arg(7 + n, 2, 10, QLatin1Char('0')).arg(8 + n, 2, 10, QLatin1Char('0'));
-        if (n > 8)
-            continue;
+    for (int n = 1; n <= kDaySlotCount; ++n) {
         const QString idx = QStringLiteral("MOD(:k * 3 + %1, 32)").arg(n);
         const QString m = QStringLiteral("(%1 / 4 + 1)").arg(idx);
         const QString u = QStringLiteral("(MOD(%1, 4) + 1)").arg(idx);
-        columns << h + "id_rud" << h + "de_rud" << h + "id_mod" << h + "id_mat" << h + "de_mat" << h + "id_doc"
-                << h + "de_doc" << h + "id_str" << h + "de_str";
-        values << QStringLiteral("(:c - 1) * 32 + %1 + 1").arg(idx) << QStringLiteral("'U' || %1").arg(u)
-               << QStringLiteral("(:c - 1) * 8 + %1").arg(m) << QStringLiteral("MOD(:c + %1 * 5, 40) + 1").arg(m)
-               << QStringLiteral("'MAT' || (MOD(:c + %1 * 5, 40) + 1)").arg(m)
-               << QStringLiteral("MOD((:c - 1) * 5 + MOD(%1 + %2, 5), 150) + 1").arg(m, u)
-               << QStringLiteral("'Cognome' || (MOD((:c - 1) * 5 + MOD(%1 + %2, 5), 150) + 1)").arg(m, u)
-               << QStringLiteral("MOD(:c + %1, 30) + 1").arg(n) << QStringLiteral("'AULA' || (MOD(:c + %1, 30) + 1)").arg(n);
-        if (n <= 2)
-            columns << h + "id_tut" << h + "de_tut", values << QStringLiteral("151 + MOD(:c, 10)")
-                                                             << QStringLiteral("'Cognome' || (151 + MOD(:c, 10))");
+        const QString subject = QStringLiteral("(MOD(:c + %1 * 5, 40) + 1)").arg(m);
+        const QString teacher = QStringLiteral("(MOD((:c - 1) * 5 + MOD(%1 + %2, 5), 150) + 1)").arg(m, u);
+        const QString room = QStringLiteral("(MOD(:c + %1, 30) + 1)").arg(n);
+        const QString tutor = QStringLiteral("(151 + MOD(:c, 10))");
+        // The value of a slot column: empty for what the slot leaves out.
+        auto valueOf = [&](const SlotColumnSpec &column) -> QString {
+            const bool id = column.kind == SlotColumnKind::Id;
+            switch (column.content) {
+            case SlotContent::Time:
+                return QStringLiteral("'%1:00/%2:00'")
+                    .arg(7 + n, 2, 10, QLatin1Char('0'))
+                    .arg(8 + n, 2, 10, QLatin1Char('0'));
+            case SlotContent::Unit:
+                return id ? QStringLiteral("(:c - 1) * 32 + %1 + 1").arg(idx) : QStringLiteral("'U' || %1").arg(u);
+            case SlotContent::Module:
+                return QStringLiteral("(:c - 1) * 8 + %1").arg(m);
+            case SlotContent::Subject:
+                return id ? subject : QStringLiteral("'MAT' || ") + subject;
+            case SlotContent::Teacher:
+                return id ? teacher : QStringLiteral("'Cognome' || ") + teacher;
+            case SlotContent::Room:
+                return id ? room : QStringLiteral("'AULA' || ") + room;
+            case SlotContent::Tutor:
+                if (n > 2)
+                    return {};
+                return id ? tutor : QStringLiteral("'Cognome' || ") + tutor;
+            case SlotContent::CoTeacher:
+                return {};
+            }
+            return {};
+        };
+        for (const SlotColumnSpec &column : kSlotColumns) {
+            if (n > 8 && column.content != SlotContent::Time)
+                continue;
+            if (const QString value = valueOf(column); !value.isEmpty()) {
+                columns << slotColumnName(n, column);
+                values << value;
+            }
+        }
     }
     const int perCourse = (days + kCourses - 1) / kCourses;
     run(dm, QStringLiteral("EXECUTE BLOCK AS DECLARE c INTEGER; DECLARE k INTEGER; DECLARE n INTEGER; "

@@ -7,18 +7,9 @@
 
 QString organisationListHeading(const Dataset &ente)
 {
-    auto value = [&](const char *column) { return ente.field(QLatin1String(column)); };
-    // A field without a value is left out with its label.
-    QString h = fieldText(value("denom"));
-    if (const QString sigla = fieldText(value("sigla")); !sigla.isEmpty())
-        h += QStringLiteral(" \"") + sigla + QStringLiteral("\"");
-    appendField(h, QStringLiteral("  -  "), QString(), placeText(value("local"), value("pr")));
-    appendField(h, QStringLiteral("  -  "), QStringLiteral("p.iva "), value("piva"));
-    QString address = fieldText(value("indir"));
-    appendField(address, QStringLiteral(" - "), QStringLiteral("Tel. "), value("tel"));
-    appendField(address, QStringLiteral(" - "), QStringLiteral("E-Mail "), value("email"));
-    appendField(address, QStringLiteral(" - "), QStringLiteral("Sito "), value("sito"));
-    return address.isEmpty() ? h : h + QStringLiteral("\r") + address;
+    if (ente.currentRow() < 0)
+        return {};
+    return headingText(ente.rows(), ente.currentRow(), kOrganisationColumns, HeadingLayout::Lists);
 }
 
 QString readOrganisationListHeading()

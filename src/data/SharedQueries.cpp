@@ -1,5 +1,7 @@
 #include "SharedQueries.h"
 
+#include "DaySlotColumns.h"
+
 #include <QStringList>
 
 namespace {
@@ -15,17 +17,8 @@ const char *const kSqlDoc =
         "dnasc_doc as Data_nascita, cap_doc as cap, cofisc_doc as CF, tel_doc as telefono, "
         "fax_doc as fax, email_doc as email, pec_doc as pec, ore, nominativo, id from f07docenti ";
 
-const char *const kSqlCor =
-        "select attivo, sigla_cso as Sigla_Corso, descr2 as descrizione_breve, Descr as "
-        "descrizione, data_dal, data_al, f07docenti.cogn_doc||' '||f07docenti.nome_doc as tutor, "
-        "hprev as ore_previste, nalunni as num_alunni, ag_ass.denom as Agenzia_ass, ag_esec.denom "
-        "as Agenzia_esec, ora1, ora2, ora3, ora4, ora5, ora6, ora7, ora8, ora9, ora10, ora11, "
-        "ora12, f12corsi.note, id_tut, id_ag_ass, id_ag_esec, f12corsi.id from f12corsi LEFT JOIN "
-        "f06agenzie as ag_ass ON id_ag_ass=ag_ass.id LEFT JOIN f06agenzie as ag_esec ON "
-        "id_ag_esec=ag_esec.id LEFT JOIN f07docenti ON f12corsi.id_tut=f07docenti.id WHERE 1=1 "
-        "ORDER BY Sigla_Corso";
-
-// sql_cor up to its WHERE: sql_cor2 filters on `attivo` instead.
+// The course list up to its WHERE: sql_cor takes every course, sql_cor2
+// leaves out those whose `attivo` is the filter's value.
 const char *const kSqlCorFrom =
         "select attivo, sigla_cso as Sigla_Corso, descr2 as descrizione_breve, Descr as "
         "descrizione, data_dal, data_al, f07docenti.cogn_doc||' '||f07docenti.nome_doc as tutor, "
@@ -99,21 +92,17 @@ const char *const kSqlSta =
 // (column cr) into one multi-line cell, then every slot column.
 QString buildSqlOra(bool withSlotColumns)
 {
-    static const char *const texts[] = {"ora", "de_rud", "de_mat", "de_doc", "de_str", "de_tut", "de_codoc"};
-    static const char *const ids[] = {"id_rud", "id_mat", "id_doc", "id_str", "id_mod", "id_tut", "id_codoc"};
-    QStringList cells;
-    for (int n = 1; n <= 12; ++n) {
+    QStringList cells, slotTexts, slotIds;
+    for (int n = 1; n <= kDaySlotCount; ++n) {
         QStringList parts;
-        for (const char *t : texts)
-            parts << QStringLiteral("h%1_%2").arg(n).arg(QLatin1String(t));
+        for (const SlotColumnSpec &column : kSlotColumns)
+            if (column.kind == SlotColumnKind::Text)
+                parts << slotColumnName(n, column);
         cells << parts.join(QStringLiteral("||cr||")) + QStringLiteral(" AS ORA%1").arg(n);
-    }
-    QStringList slotTexts, slotIds;
-    for (int n = 1; n <= 12; ++n) {
-        for (const char *t : texts)
-            slotTexts << QStringLiteral("h%1_%2").arg(n).arg(QLatin1String(t));
-        for (const char *i : ids)
-            slotIds << QStringLiteral("h%1_%2").arg(n).arg(QLatin1String(i));
+        slotTexts << parts;
+        for (const SlotColumnSpec &column : kSlotColumns)
+            if (column.kind == SlotColumnKind::Id)
+                slotIds << slotColumnName(n, column);
     }
     const QString from = QStringLiteral(
         "f20orario.id_cor, f20orario.id from f20orario INNER JOIN f12corsi ON id_cor=f12corsi.id "
@@ -133,9 +122,9 @@ SharedQueries SharedQueries::build(const QString &filtro_corsi)
     SharedQueries q;
     q.sql_mat = QString::fromUtf8(kSqlMat);
     q.sql_doc = QString::fromUtf8(kSqlDoc);
-    q.sql_cor = QString::fromUtf8(kSqlCor);
+    q.sql_cor = QString::fromUtf8(kSqlCorFrom) + QStringLiteral("WHERE 1=1 ORDER BY Sigla_Corso");
     q.sql_cor2 = QString::fromUtf8(kSqlCorFrom) + QStringLiteral("WHERE f12corsi.attivo<>'") + filtro_corsi
-                 + QStringLiteral("' ") + QStringLiteral("ORDER BY Sigla_Corso");
+                 + QStringLiteral("' ORDER BY Sigla_Corso");
     q.sql_doma = QString::fromUtf8(kSqlDoma);
     q.sql_lim = QString::fromUtf8(kSqlLim);
     q.sql_mod = QString::fromUtf8(kSqlMod);

@@ -8,55 +8,35 @@ namespace timetable {
 
 namespace {
 
-// One text of a slot: its column, its caption in notices and the most
-// characters the column holds.
-struct SlotText {
-    const char *suffix;
-    const char *caption;
-    int maxLength;
-    QString Slot::*member;
-};
-
-const SlotText kSlotTexts[] = {
-    {"ora", "Orario", 11, &Slot::ora},
-    {"de_rud", "R.U.D.", 15, &Slot::rud},
-    {"de_mat", "Materia", 15, &Slot::mat},
-    {"de_doc", "Docente", 50, &Slot::doc},
-    {"de_str", "Struttura", 15, &Slot::str},
-    {"de_tut", "Tutor", 50, &Slot::tut},
-    {"de_codoc", "Co-Docente", 50, &Slot::codoc},
-};
-
-struct SlotId {
-    const char *suffix;
-    Id Slot::*member;
-};
-
-const SlotId kSlotIds[] = {
-    {"id_mod", &Slot::id_mod}, {"id_rud", &Slot::id_rud}, {"id_mat", &Slot::id_mat},
-    {"id_doc", &Slot::id_doc}, {"id_str", &Slot::id_str}, {"id_tut", &Slot::id_tut},
-    {"id_codoc", &Slot::id_codoc},
-};
-
 QStringList buildColumns()
 {
-    QStringList columns{QStringLiteral("data"), QStringLiteral("giorno"), QStringLiteral("id_cor"),
-                        QStringLiteral("cr")};
-    for (int n = 1; n <= kSlotCount; ++n) {
-        for (const SlotText &t : kSlotTexts)
-            columns << slotColumn(n, QLatin1String(t.suffix));
-        for (const SlotId &i : kSlotIds)
-            columns << slotColumn(n, QLatin1String(i.suffix));
-    }
-    return columns;
+    return QStringList{QStringLiteral("data"), QStringLiteral("giorno"), QStringLiteral("id_cor"),
+                       QStringLiteral("cr")}
+           + allSlotColumns();
 }
 
 // The text stored for a slot's text: never null (an empty slot stores
 // empty texts), and the time in its one form.
-QString storedText(const Slot &slot, const SlotText &t)
+QString storedText(const Slot &slot, const SlotColumnSpec &column)
 {
-    const QString text = (slot.*t.member).isNull() ? QStringLiteral("") : slot.*t.member;
-    return t.member == &Slot::ora ? normalisedSlotTime(text) : text;
+    const QString &typed = slot.*textMember(column.content);
+    const QString text = typed.isNull() ? QStringLiteral("") : typed;
+    return column.content == SlotContent::Time ? normalisedSlotTime(text) : text;
+}
+
+QVariant storedValue(const Slot &slot, const SlotColumnSpec &column)
+{
+    if (column.kind == SlotColumnKind::Id)
+        return bindId(slot.*idMember(column.content));
+    return storedText(slot, column);
+}
+
+void readValue(Slot &slot, const SlotColumnSpec &column, const QVariant &value)
+{
+    if (column.kind == SlotColumnKind::Id)
+        slot.*idMember(column.content) = idOf(value);
+    else
+        slot.*textMember(column.content) = value.toString();
 }
 
 } // namespace
@@ -71,14 +51,20 @@ QVariantList dayValues(const Day &day)
 {
     QVariantList values{day.date.isValid() ? QVariant(day.date) : QVariant(), giorno_settimana(day.date),
                         bindId(day.courseId), QStringLiteral("\r\n")};
-    for (int n = 1; n <= kSlotCount; ++n) {
-        const Slot &slot = day.slot(n);
-        for (const SlotText &t : kSlotTexts)
-            values << storedText(slot, t);
-        for (const SlotId &i : kSlotIds)
-            values << bindId(slot.*i.member);
-    }
+    for (int n = 1; n <= kSlotCount; ++n)
+        for (const SlotColumnSpec &column : kSlotColumns)
+            values << storedValue(day.slot(n), column);
     return values;
+}
+
+void readSlots(const fb::Rows &rows, int row, Day &day)
+{
+    for (int n = 1; n <= kSlotCount; ++n) {
+        Slot &slot = day.slot(n);
+        for (const SlotColumnSpec &column : kSlotColumns)
+            readValue(slot, column, rows.value(row, slotColumn(n, QLatin1String(column.suffix))));
+        slot.id_rud_caricato = slot.id_rud;
+    }
 }
 
 QStringList slotTimesOf(const Day &day)
@@ -97,12 +83,12 @@ QString dayTimesNotice(const Day &day)
 QString tooLongNotice(const Day &day)
 {
     for (int n = 1; n <= kSlotCount; ++n)
-        for (const SlotText &t : kSlotTexts)
-            if (storedText(day.slot(n), t).size() > t.maxLength)
+        for (const SlotColumnSpec &column : kSlotColumns)
+            if (column.kind == SlotColumnKind::Text && storedText(day.slot(n), column).size() > column.maxLength)
                 return QStringLiteral("Ora %1: il campo %2 non può superare %3 caratteri!")
                     .arg(n)
-                    .arg(QLatin1String(t.caption))
-                    .arg(t.maxLength);
+                    .arg(QString::fromUtf8(column.caption))
+                    .arg(column.maxLength);
     return {};
 }
 

@@ -13,6 +13,7 @@ namespace timetable {
 // pr, indir, tel, fax, email, sito): name, "sigla" in quotes, place and
 // province; address, phone, fax; e-mail and site. A field without a value
 // (null or blank) is left out with its label; so is a line left empty.
+// (The timetable layout of the one heading builder, HeadingText.h.)
 QString organisationHeading(const fb::Rows &organisation, int row = 0);
 // The same recipe on an agency of the agencies list (columns
 // Denominazione, sigla, Localita, pr, Indirizzo, Telefono, fax, email, sito).

@@ -1,6 +1,7 @@
 #include "RiepilogoRows.h"
 
 #include "ListCopy.h"
+#include "SlotColumns.h"
 #include "Tdm.h"
 
 namespace timetable {
@@ -40,8 +41,8 @@ int oreSvolte(const fb::Rows &days)
 {
     int count = 0;
     for (int r = 0; r < days.rowCount(); ++r)
-        for (int n = 1; n <= 12; ++n)
-            if (!days.value(r, QStringLiteral("h%1_id_rud").arg(n)).isNull())
+        for (int n = 1; n <= kSlotCount; ++n)
+            if (!days.value(r, slotColumn(n, SlotContent::Unit, SlotColumnKind::Id)).isNull())
                 ++count;
     return count;
 }

@@ -4,6 +4,8 @@
 // each with the texts shown and the ids that a save writes. It is a plain
 // value: the form fills it, the save and the delete take it whole.
 
+#include "DaySlotColumns.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -12,7 +14,7 @@
 
 namespace timetable {
 
-inline constexpr int kSlotCount = 12;
+inline constexpr int kSlotCount = kDaySlotCount;
 // Slots whose time a day must have (the last two may stay empty).
 inline constexpr int kRequiredTimes = 10;
 

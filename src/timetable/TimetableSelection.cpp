@@ -21,19 +21,25 @@ void anySlot(SelectionStatement &statement, const QString &suffix, qint64 id)
 
 } // namespace
 
-QString roleSuffix(PersonRole role)
+std::optional<SlotContent> personContent(PersonRole role)
 {
     switch (role) {
     case PersonRole::Teacher:
-        return QStringLiteral("id_doc");
+        return SlotContent::Teacher;
     case PersonRole::Tutor:
-        return QStringLiteral("id_tut");
+        return SlotContent::Tutor;
     case PersonRole::CoTeacher:
-        return QStringLiteral("id_codoc");
+        return SlotContent::CoTeacher;
     case PersonRole::None:
         break;
     }
-    return {};
+    return std::nullopt;
+}
+
+QString roleSuffix(PersonRole role)
+{
+    const std::optional<SlotContent> content = personContent(role);
+    return content ? QString::fromLatin1(slotColumnSpec(*content, SlotColumnKind::Id).suffix) : QString();
 }
 
 PersonRole roleOfFigure(const QString &figura)

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace timetable {
 
@@ -19,6 +20,8 @@ using PersonRole = TimetablePrintSettings::Role;
 // any other figure gives none.
 PersonRole roleOfFigure(const QString &figura);
 
+// What the slot columns of a role's person hold; none for None.
+std::optional<SlotContent> personContent(PersonRole role);
 // The suffix of the slot columns that hold the person of a role ("id_doc",
 // "id_tut", "id_codoc"); empty for None.
 QString roleSuffix(PersonRole role);

@@ -1,5 +1,6 @@
 #include "StampaSupport.h"
 
+#include "DaySlotColumns.h"
 #include "PlanningRows.h"
 #include "Tdm.h"
 
@@ -25,17 +26,40 @@ void giornoConTesti(QDate data, qint64 corso, const QList<QPair<QString, QVarian
 QList<QPair<QString, QVariant>> lezione(int slot, const QString &ora, qint64 mat, qint64 rud, qint64 doc, qint64 aula,
                                         qint64 tut)
 {
-    const QString h = QStringLiteral("h%1_").arg(slot);
     const auto id = [](qint64 v) { return v ? QVariant(v) : QVariant(QMetaType::fromType<qint64>()); };
     const auto text = [](const char *t) {
         return *t ? QVariant(QString::fromUtf8(t)) : QVariant(QMetaType::fromType<QString>());
     };
-    return {{h + "ora", ora},
-            {h + "id_mat", id(mat)}, {h + "de_mat", text("INF")},
-            {h + "id_rud", id(rud)}, {h + "de_rud", text("1")},
-            {h + "id_doc", id(doc)}, {h + "de_doc", text("Rossi Anna")},
-            {h + "id_str", id(aula)}, {h + "de_str", text("A1")},
-            {h + "id_tut", id(tut)}, {h + "de_tut", text(tut ? "Verdi Anna" : "")}};
+    QList<QPair<QString, QVariant>> columns;
+    for (const SlotColumnSpec &column : kSlotColumns) {
+        const bool isId = column.kind == SlotColumnKind::Id;
+        QVariant value;
+        switch (column.content) {
+        case SlotContent::Time:
+            value = ora;
+            break;
+        case SlotContent::Subject:
+            value = isId ? id(mat) : text("INF");
+            break;
+        case SlotContent::Unit:
+            value = isId ? id(rud) : text("1");
+            break;
+        case SlotContent::Teacher:
+            value = isId ? id(doc) : text("Rossi Anna");
+            break;
+        case SlotContent::Room:
+            value = isId ? id(aula) : text("A1");
+            break;
+        case SlotContent::Tutor:
+            value = isId ? id(tut) : text(tut ? "Verdi Anna" : "");
+            break;
+        case SlotContent::Module:
+        case SlotContent::CoTeacher:
+            continue; // left to the table's default
+        }
+        columns.append({slotColumnName(slot, column), value});
+    }
+    return columns;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Days of the timetable built in memory with the columns the prints read
 // (those of the shared timetable list), and lookups on laid-out pages.
 
+#include "DaySlotColumns.h"
 #include "OrarioPrint.h"
 #include "ReportPages.h"
 #include "ReportTestSupport.h"
@@ -26,7 +27,7 @@ struct Giorno {
 
 inline QString slotColumn(int slot, const char *what)
 {
-    return QStringLiteral("h%1_%2").arg(slot).arg(QLatin1String(what));
+    return slotColumnName(slot, QLatin1String(what));
 }
 
 inline QVariant idOrNull(const std::optional<qint64> &id)
@@ -34,18 +35,43 @@ inline QVariant idOrNull(const std::optional<qint64> &id)
     return id ? QVariant(*id) : QVariant();
 }
 
-// Every slot has its time; a lesson fills subject, unit, room and people.
+// What a slot's column holds: every slot has its time; a lesson (none for
+// a free slot) fills subject, unit, room and people; no module, no room id.
+inline QVariant slotValue(int slot, const Lezione *l, const SlotColumnSpec &column)
+{
+    const bool id = column.kind == SlotColumnKind::Id;
+    auto name = [](const char *prefix, const std::optional<qint64> &person) {
+        return person ? QVariant(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(*person)) : QVariant();
+    };
+    if (column.content == SlotContent::Time)
+        return QStringLiteral("%1:00/%2:00").arg(7 + slot, 2, 10, QLatin1Char('0')).arg(8 + slot, 2, 10, QLatin1Char('0'));
+    if (!l)
+        return {};
+    switch (column.content) {
+    case SlotContent::Subject:
+        return id ? QVariant(qint64(1)) : QVariant(QStringLiteral("M%1").arg(slot));
+    case SlotContent::Unit:
+        return id ? QVariant(qint64(100 + slot)) : QVariant(QStringLiteral("UD%1").arg(slot));
+    case SlotContent::Room:
+        return id ? QVariant() : QVariant(QStringLiteral("A%1").arg(slot));
+    case SlotContent::Teacher:
+        return id ? idOrNull(l->doc) : name("Doc", l->doc);
+    case SlotContent::Tutor:
+        return id ? idOrNull(l->tut) : name("Tut", l->tut);
+    case SlotContent::CoTeacher:
+        return id ? idOrNull(l->codoc) : name("Codoc", l->codoc);
+    default:
+        return {};
+    }
+}
+
+// The days as rows with the columns of the timetable list the print reads.
 inline std::shared_ptr<reports::RowTable> giorni(const std::vector<Giorno> &days)
 {
     QStringList columns{"giorno", "data", "sigla_corso"};
-    const char *texts[] = {"ora", "de_mat", "de_rud", "de_doc", "de_str", "de_tut", "de_codoc"};
-    const char *ids[] = {"id_rud", "id_mat", "id_doc", "id_tut", "id_codoc"};
-    for (int slot = 1; slot <= timetable::kSlotCount; ++slot) {
-        for (const char *t : texts)
-            columns << slotColumn(slot, t);
-        for (const char *i : ids)
-            columns << slotColumn(slot, i);
-    }
+    for (int slot = 1; slot <= timetable::kSlotCount; ++slot)
+        for (const SlotColumnSpec &column : kSlotColumns)
+            columns << slotColumnName(slot, column);
     auto table = std::make_shared<reports::RowTable>(columns);
     for (const Giorno &day : days) {
         QVariantList row{QString(), day.data, day.corso};
@@ -54,19 +80,8 @@ inline std::shared_ptr<reports::RowTable> giorni(const std::vector<Giorno> &days
             for (const Lezione &candidate : day.lezioni)
                 if (candidate.slot == slot)
                     l = &candidate;
-            row << QStringLiteral("%1:00/%2:00").arg(7 + slot, 2, 10, QLatin1Char('0')).arg(8 + slot, 2, 10, QLatin1Char('0'));
-            if (!l) {
-                row << QVariant() << QVariant() << QVariant() << QVariant() << QVariant() << QVariant();
-                row << QVariant() << QVariant() << QVariant() << QVariant() << QVariant();
-                continue;
-            }
-            auto name = [](const char *prefix, const std::optional<qint64> &id) {
-                return id ? QVariant(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(*id)) : QVariant();
-            };
-            row << QStringLiteral("M%1").arg(slot) << QStringLiteral("UD%1").arg(slot) << name("Doc", l->doc)
-                << QStringLiteral("A%1").arg(slot) << name("Tut", l->tut) << name("Codoc", l->codoc);
-            row << QVariant(qint64(100 + slot)) << QVariant(qint64(1)) << idOrNull(l->doc) << idOrNull(l->tut)
-                << idOrNull(l->codoc);
+            for (const SlotColumnSpec &column : kSlotColumns)
+                row << slotValue(slot, l, column);
         }
         table->append(row);
     }

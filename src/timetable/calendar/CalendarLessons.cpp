@@ -42,6 +42,23 @@ QString joined(const QString &label, const QString &description)
     return label + QStringLiteral(" - ") + description;
 }
 
+// A lesson's time, unit, subject and room, with the texts stored beside
+// them (shown when the master data no longer has the row), and the ids of
+// the people: their names come from the trainers' list.
+bool readByCalendars(const SlotColumnSpec &column)
+{
+    switch (column.content) {
+    case SlotContent::Module:
+        return false;
+    case SlotContent::Teacher:
+    case SlotContent::Tutor:
+    case SlotContent::CoTeacher:
+        return column.kind == SlotColumnKind::Id;
+    default:
+        return true;
+    }
+}
+
 QString skippedLine(const QDate &date, const QString &courseCode, int slot, const QString &time)
 {
     return QStringLiteral("Orario dell'ora non leggibile, lezione saltata: %1, corso %2, %3: \"%4\"")
@@ -55,9 +72,9 @@ CalendarSources readCalendarSources(Tdm &module, const QDate &dal, const QDate &
     // Only the columns the calendars read: a long timetable has many days.
     QStringList columns{QStringLiteral("data"), QStringLiteral("id_cor")};
     for (int slot = 1; slot <= kSlotCount; ++slot)
-        for (const char *suffix : {"ora", "id_rud", "de_rud", "id_mat", "de_mat", "id_doc", "id_tut", "id_codoc",
-                                   "id_str", "de_str"})
-            columns << slotColumn(slot, QLatin1String(suffix));
+        for (const SlotColumnSpec &column : kSlotColumns)
+            if (readByCalendars(column))
+                columns << slotColumnName(slot, column);
     QString days = QStringLiteral("SELECT %1 FROM f20orario WHERE 1=1").arg(columns.join(QStringLiteral(", ")));
     QVariantList params;
     if (dal.isValid()) {
@@ -110,21 +127,27 @@ LessonHours lessonHours(const CalendarSources &sources, Id onlyTrainer)
         const Id courseId = idOf(days.value(day, QStringLiteral("id_cor")));
         const QString courseCode = corsi.text(courseId, QStringLiteral("sigla_cso"));
         for (int slot = 1; slot <= kSlotCount; ++slot) {
-            auto cell = [&](const QString &suffix) { return days.value(day, slotColumn(slot, suffix)); };
-            const Id rudId = idOf(cell(QStringLiteral("id_rud")));
+            auto idIn = [&](SlotContent content) {
+                return idOf(days.value(day, slotColumn(slot, content, SlotColumnKind::Id)));
+            };
+            auto textIn = [&](SlotContent content) {
+                return days.value(day, slotColumn(slot, content, SlotColumnKind::Text)).toString();
+            };
+            const Id rudId = idIn(SlotContent::Unit);
             if (!rudId)
                 continue;
             std::optional<SlotTime> time;
             bool timeRead = false;
             for (const PersonRole role : kRoles) {
-                const Id person = idOf(cell(roleSuffix(role)));
+                const Id person = idIn(*personContent(role));
                 if (!person || (onlyTrainer && person != onlyTrainer))
                     continue;
                 if (!timeRead) {
                     timeRead = true;
-                    time = parseSlotTime(cell(QStringLiteral("ora")).toString());
+                    const QString typed = textIn(SlotContent::Time);
+                    time = parseSlotTime(typed);
                     if (!time)
-                        out.skipped << skippedLine(date, courseCode, slot, cell(QStringLiteral("ora")).toString());
+                        out.skipped << skippedLine(date, courseCode, slot, typed);
                 }
                 if (!time)
                     break;
@@ -135,18 +158,18 @@ LessonHours lessonHours(const CalendarSources &sources, Id onlyTrainer)
                 hour.courseId = courseId;
                 hour.slot = slot;
                 hour.time = *time;
-                hour.roomId = idOf(cell(QStringLiteral("id_str")));
+                hour.roomId = idIn(SlotContent::Room);
                 hour.courseCode = courseCode;
                 hour.courseName = corsi.text(courseId, QStringLiteral("descr"));
-                const QString subject = materie.text(idOf(cell(QStringLiteral("id_mat"))), QStringLiteral("descr_mat"));
-                hour.subject = subject.isEmpty() ? cell(QStringLiteral("de_mat")).toString().trimmed() : subject;
+                const QString subject = materie.text(idIn(SlotContent::Subject), QStringLiteral("descr_mat"));
+                hour.subject = subject.isEmpty() ? textIn(SlotContent::Subject).trimmed() : subject;
                 const QString unitNumber = ripartizioni.text(rudId, QStringLiteral("n_ud"));
                 hour.unit = unitNumber.isEmpty()
-                                ? cell(QStringLiteral("de_rud")).toString().trimmed()
+                                ? textIn(SlotContent::Unit).trimmed()
                                 : joined(unitNumber, ripartizioni.text(rudId, QStringLiteral("descr_uni")));
                 const QString room = joined(strutture.text(hour.roomId, QStringLiteral("sigla_lab")),
                                             roomDescription(strutture.text(hour.roomId, QStringLiteral("descr_lab_a"))));
-                hour.room = room.isEmpty() ? cell(QStringLiteral("de_str")).toString().trimmed() : room;
+                hour.room = room.isEmpty() ? textIn(SlotContent::Room).trimmed() : room;
                 out.hours.push_back(std::move(hour));
             }
         }

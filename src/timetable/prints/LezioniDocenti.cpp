@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "ListCopy.h"
+#include "SlotColumns.h"
 #include "Tdm.h"
 
 #include <QHash>
@@ -54,11 +55,6 @@ private:
     QHash<qint64, int> m_index;
 };
 
-QString slotColumn(int slot, const char *what)
-{
-    return QStringLiteral("h%1_%2").arg(slot).arg(QLatin1String(what));
-}
-
 // The slot columns of the days, read once; person: the column of the role
 // listed.
 struct SlotColumns {
@@ -67,13 +63,17 @@ struct SlotColumns {
 
 std::array<SlotColumns, kSlotCount> slotColumns(const fb::Rows &days, PersonRole role)
 {
-    const QByteArray person = roleSuffix(role).toLatin1();
     std::array<SlotColumns, kSlotCount> out{};
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        out[size_t(slot - 1)] = {days.columnIndex(slotColumn(slot, "ora")), days.columnIndex(slotColumn(slot, "id_rud")),
-                                 days.columnIndex(slotColumn(slot, person.constData())),
-                                 days.columnIndex(slotColumn(slot, "id_mod")),
-                                 days.columnIndex(slotColumn(slot, "id_str"))};
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        auto column = [&](SlotContent content, SlotColumnKind kind) {
+            return days.columnIndex(slotColumn(slot, content, kind));
+        };
+        out[size_t(slot - 1)] = {column(SlotContent::Time, SlotColumnKind::Text),
+                                 column(SlotContent::Unit, SlotColumnKind::Id),
+                                 days.columnIndex(slotColumn(slot, roleSuffix(role))),
+                                 column(SlotContent::Module, SlotColumnKind::Id),
+                                 column(SlotContent::Room, SlotColumnKind::Id)};
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // in millimetres from the left margin. Either sheet holds the six working
 // days of a week under its headings and the filter line.
 
+#include "DaySlotColumns.h"
 #include "PageFormat.h"
 #include "TimetablePrintSettings.h"
 
@@ -33,8 +34,8 @@ struct OrarioGeometry {
     qreal slotsLeft() const { return dayColumn + captionColumn; }
     qreal slotWidth() const { return (width() - slotsLeft()) / slotCount; }
     qreal slotLeft(int slot) const { return slotsLeft() + (slot - 1) * slotWidth(); } // slot from 1
-    // A day: the time and the six texts of a slot, one line each.
-    qreal detailHeight() const { return 7 * lineHeight + detailPadding; }
+    // A day: the printed texts of a slot (its time first), one line each.
+    qreal detailHeight() const { return kPrintedSlotLines * lineHeight + detailPadding; }
     qreal lineTop(int line) const { return firstLineTop + line * lineHeight; } // line from 0
 };
 

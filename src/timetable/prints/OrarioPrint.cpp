@@ -3,8 +3,12 @@
 #include "DateText.h"
 #include "OrarioGeometry.h"
 #include "OrarioRows.h"
+#include "SlotColumns.h"
+#include "TimetableSelection.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace timetable {
 
@@ -23,20 +27,28 @@ QString cover(int slot)
 
 namespace {
 
-// A slot's texts, top to bottom, and the captions beside them (the time
-// has none).
-const std::array<QString, 7> slotTexts{
-    QStringLiteral("ora"),    QStringLiteral("de_mat"), QStringLiteral("de_rud"),  QStringLiteral("de_doc"),
-    QStringLiteral("de_str"), QStringLiteral("de_tut"), QStringLiteral("de_codoc"),
-};
-const std::array<QString, 7> captions{
-    QString(),               QStringLiteral("Materia"), QStringLiteral("U.D."),   QStringLiteral("Docente"),
-    QStringLiteral("Struttura"), QStringLiteral("Tutor"), QStringLiteral("Co-Doc."),
-};
-
-QString slotField(int slot, const QString &what)
+// A slot's printed texts, top to bottom (the time first, with no caption
+// beside it), as the declaration of a slot's columns places them.
+std::vector<SlotColumnSpec> printedTexts()
 {
-    return QStringLiteral("h%1_%2").arg(slot).arg(what);
+    std::vector<SlotColumnSpec> texts;
+    for (const SlotColumnSpec &column : kSlotColumns)
+        if (column.printLine >= 0)
+            texts.push_back(column);
+    std::sort(texts.begin(), texts.end(),
+              [](const SlotColumnSpec &a, const SlotColumnSpec &b) { return a.printLine < b.printLine; });
+    return texts;
+}
+
+const std::vector<SlotColumnSpec> &slotTexts()
+{
+    static const std::vector<SlotColumnSpec> texts = printedTexts();
+    return texts;
+}
+
+QString slotField(int slot, const SlotColumnSpec &column)
+{
+    return slotColumn(slot, QLatin1String(column.suffix));
 }
 
 Band pageHeader(const OrarioGeometry &g, const Settings &s)
@@ -118,7 +130,7 @@ int weekOf(const QDate &date)
 // (the run's copy keeps the order) and the id columns it reads.
 struct SlotItems {
     int cover = -1;
-    std::array<int, 7> texts{};
+    std::array<int, kPrintedSlotLines> texts{};
     QString subjectId;
     QString personId; // the column of the role shown, empty for everyone
 };
@@ -133,19 +145,17 @@ int indexOf(const Band &band, const QString &name)
 
 std::vector<SlotItems> slotItems(const Band &band, int slotCount, const Settings &s)
 {
-    const QString role = s.onlyRole == Settings::Role::Teacher ? QStringLiteral("id_doc")
-                         : s.onlyRole == Settings::Role::Tutor ? QStringLiteral("id_tut")
-                                                              : QStringLiteral("id_codoc");
-    const bool onePerson = s.onlyRole != Settings::Role::None && s.onlyPerson;
+    const std::optional<SlotContent> role = personContent(s.onlyRole);
+    const bool onePerson = role && s.onlyPerson;
     std::vector<SlotItems> out;
     for (int slot = 1; slot <= slotCount; ++slot) {
         SlotItems items;
         items.cover = indexOf(band, orario::cover(slot));
-        for (size_t i = 0; i < slotTexts.size(); ++i)
-            items.texts[i] = indexOf(band, slotField(slot, slotTexts[i]));
-        items.subjectId = slotField(slot, QStringLiteral("id_mat"));
+        for (size_t i = 0; i < slotTexts().size(); ++i)
+            items.texts[i] = indexOf(band, slotField(slot, slotTexts()[i]));
+        items.subjectId = slotColumn(slot, SlotContent::Subject, SlotColumnKind::Id);
         if (onePerson)
-            items.personId = slotField(slot, role);
+            items.personId = slotColumn(slot, *role, SlotColumnKind::Id);
         out.push_back(items);
     }
     return out;
@@ -202,19 +212,22 @@ Band detail(const OrarioGeometry &g, const Settings &s)
                  .size(g.fontSize)
                  .wrap()
                  .align(Qt::AlignLeft | Qt::AlignTop));
-    for (size_t i = 1; i < captions.size(); ++i)
-        band.add(Item::makeText(QStringLiteral("didascalia_") + slotTexts[i],
-                                QRectF(g.dayColumn + 0.5, line(int(i)), g.captionColumn - 1, lh), captions[i])
-                     .bold()
-                     .size(g.fontSize));
+    for (const SlotColumnSpec &text : slotTexts())
+        if (*text.printCaption)
+            band.add(Item::makeText(QStringLiteral("didascalia_") + QLatin1String(text.suffix),
+                                    QRectF(g.dayColumn + 0.5, line(text.printLine), g.captionColumn - 1, lh),
+                                    QString::fromUtf8(text.printCaption))
+                         .bold()
+                         .size(g.fontSize));
 
     for (int slot = 1; slot <= g.slotCount; ++slot)
-        for (size_t i = 0; i < slotTexts.size(); ++i) {
-            const QString field = slotField(slot, slotTexts[i]);
-            band.add(Item::makeField(field, QRectF(g.slotLeft(slot) + 0.6, line(int(i)), g.slotWidth() - 1, lh),
-                                     field)
+        for (const SlotColumnSpec &text : slotTexts()) {
+            const QString field = slotField(slot, text);
+            band.add(Item::makeField(field,
+                                     QRectF(g.slotLeft(slot) + 0.6, line(text.printLine), g.slotWidth() - 1, lh), field)
                          .size(g.fontSize)
-                         .align(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter));
+                         .align(text.content == SlotContent::Time ? Qt::AlignCenter
+                                                                  : Qt::AlignLeft | Qt::AlignVCenter));
             band.items.back().padding = 0.3;
         }
     // white covers over blanked slots, under the rules so those stay
@@ -289,8 +302,8 @@ reports::Report stampaOrario(const fb::Rows &days, const Settings &settings, Pri
 
 bool usaOre11o12(const fb::Rows &days)
 {
-    const int slot11 = days.columnIndex(QStringLiteral("h11_id_rud"));
-    const int slot12 = days.columnIndex(QStringLiteral("h12_id_rud"));
+    const int slot11 = days.columnIndex(slotColumn(11, SlotContent::Unit, SlotColumnKind::Id));
+    const int slot12 = days.columnIndex(slotColumn(12, SlotContent::Unit, SlotColumnKind::Id));
     for (int row = 0; row < days.rowCount(); ++row)
         for (int column : {slot11, slot12})
             if (column >= 0 && idOf(days.value(row, column)))

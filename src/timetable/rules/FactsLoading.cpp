@@ -95,29 +95,78 @@ void loadDailyMaxima(ReadSnapshot &snapshot, PlanningFacts &facts)
                         [&](const QVariantList &row) { facts.addDailyMaximum(row.at(0).toLongLong(), row.at(1)); });
 }
 
-// The columns read of each slot: the ids, then (when asked) the texts.
-QStringList savedSlotSuffixes(bool texts)
+// What the facts keep of a slot's column: the saved slot's member for it.
+struct FactColumn {
+    SlotColumnSpec column;
+    Id SavedSlot::*id = nullptr;
+    QString SavedSlot::*text = nullptr;
+};
+
+Id SavedSlot::*savedId(SlotContent content)
 {
-    QStringList suffixes{
-        QStringLiteral("id_rud"), QStringLiteral("id_mat"), QStringLiteral("id_doc"),
-        QStringLiteral("id_str"), QStringLiteral("id_tut"), QStringLiteral("id_codoc"),
-    };
+    switch (content) {
+    case SlotContent::Unit:
+        return &SavedSlot::distributionId;
+    case SlotContent::Subject:
+        return &SavedSlot::subjectId;
+    case SlotContent::Teacher:
+        return &SavedSlot::teacherId;
+    case SlotContent::Room:
+        return &SavedSlot::roomId;
+    case SlotContent::Tutor:
+        return &SavedSlot::tutorId;
+    case SlotContent::CoTeacher:
+        return &SavedSlot::coTeacherId;
+    default:
+        return nullptr; // the module and the time: no fact
+    }
+}
+
+QString SavedSlot::*savedText(SlotContent content)
+{
+    switch (content) {
+    case SlotContent::Unit:
+        return &SavedSlot::unitText;
+    case SlotContent::Subject:
+        return &SavedSlot::subjectCode;
+    case SlotContent::Teacher:
+        return &SavedSlot::teacherName;
+    case SlotContent::Room:
+        return &SavedSlot::roomCode;
+    case SlotContent::Tutor:
+        return &SavedSlot::tutorName;
+    case SlotContent::CoTeacher:
+        return &SavedSlot::coTeacherName;
+    default:
+        return nullptr;
+    }
+}
+
+// The columns read of each slot, in the declared order: the ids, then
+// (when asked) the texts, each of a content the facts keep.
+QList<FactColumn> savedSlotColumns(bool texts)
+{
+    QList<FactColumn> columns;
+    for (const SlotColumnSpec &column : kSlotColumns)
+        if (column.kind == SlotColumnKind::Id && savedId(column.content))
+            columns << FactColumn{column, savedId(column.content), nullptr};
     if (texts)
-        suffixes << QStringLiteral("de_rud") << QStringLiteral("de_mat") << QStringLiteral("de_doc")
-                 << QStringLiteral("de_str") << QStringLiteral("de_tut") << QStringLiteral("de_codoc");
-    return suffixes;
+        for (const SlotColumnSpec &column : kSlotColumns)
+            if (column.kind == SlotColumnKind::Text && savedText(column.content))
+                columns << FactColumn{column, nullptr, savedText(column.content)};
+    return columns;
 }
 
 constexpr int kDayColumns = 6; // id, data, giorno, id_cor, sigla_cso, attivo
 
 void loadSavedSlots(ReadSnapshot &snapshot, const FactsScope &scope, PlanningFacts &facts)
 {
-    const QStringList suffixes = savedSlotSuffixes(scope.texts);
+    const QList<FactColumn> perSlot = savedSlotColumns(scope.texts);
     QStringList columns{QStringLiteral("o.id"), QStringLiteral("o.data"), QStringLiteral("o.giorno"),
                         QStringLiteral("o.id_cor"), QStringLiteral("c.sigla_cso"), QStringLiteral("c.attivo")};
     for (int n = 1; n <= kSlotCount; ++n)
-        for (const QString &suffix : suffixes)
-            columns << QStringLiteral("o.") + slotColumn(n, suffix);
+        for (const FactColumn &fact : perSlot)
+            columns << QStringLiteral("o.") + slotColumnName(n, fact.column);
     QString sql = QStringLiteral("select ") + columns.join(QStringLiteral(", "))
         + QStringLiteral(" from f20orario o LEFT JOIN f12corsi c ON o.id_cor=c.id where o.data is not null");
     QVariantList params;
@@ -130,7 +179,6 @@ void loadSavedSlots(ReadSnapshot &snapshot, const FactsScope &scope, PlanningFac
         params << scope.to;
     }
 
-    const int perSlot = int(suffixes.size());
     snapshot.forEachRow(sql, params, [&](const QVariantList &row) {
         SavedSlot day;
         day.dayId = row.at(0).toLongLong();
@@ -146,27 +194,22 @@ void loadSavedSlots(ReadSnapshot &snapshot, const FactsScope &scope, PlanningFac
         day.courseActive = row.at(5).toString() == QLatin1String("S");
 
         for (int n = 1; n <= kSlotCount; ++n) {
-            const int at = kDayColumns + (n - 1) * perSlot;
+            const int first = kDayColumns + (n - 1) * int(perSlot.size());
             SavedSlot slot = day;
             slot.slot = n;
-            slot.distributionId = idOf(row.at(at));
-            slot.subjectId = idOf(row.at(at + 1));
-            slot.teacherId = idOf(row.at(at + 2));
-            slot.roomId = idOf(row.at(at + 3));
-            slot.tutorId = idOf(row.at(at + 4));
-            slot.coTeacherId = idOf(row.at(at + 5));
-            if (!slot.distributionId && !slot.subjectId && !slot.teacherId && !slot.roomId && !slot.tutorId
-                && !slot.coTeacherId)
-                continue;
-            if (scope.texts) {
-                slot.unitText = row.at(at + 6).toString();
-                slot.subjectCode = row.at(at + 7).toString();
-                slot.teacherName = row.at(at + 8).toString();
-                slot.roomCode = row.at(at + 9).toString();
-                slot.tutorName = row.at(at + 10).toString();
-                slot.coTeacherName = row.at(at + 11).toString();
+            bool holdsAnything = false;
+            for (int i = 0; i < perSlot.size(); ++i) {
+                const FactColumn &fact = perSlot.at(i);
+                const QVariant &value = row.at(first + i);
+                if (fact.id) {
+                    slot.*fact.id = idOf(value);
+                    holdsAnything = holdsAnything || (slot.*fact.id).has_value();
+                } else {
+                    slot.*fact.text = value.toString();
+                }
             }
-            facts.addSavedSlot(slot);
+            if (holdsAnything)
+                facts.addSavedSlot(slot);
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "PlanningRows.h"
+#include "DayRow.h"
 #include "SlotColumns.h"
 
 using namespace timetable;
@@ -84,31 +85,12 @@ Day openDay(Tdm &module, qint64 id)
     Day day;
     if (rows.isEmpty())
         return day;
-    auto text = [&](int n, const char *suffix) { return rows.value(0, slotColumn(n, QLatin1String(suffix))).toString(); };
-    auto idIn = [&](int n, const char *suffix) { return idOf(rows.value(0, slotColumn(n, QLatin1String(suffix)))); };
     day.dayId = id;
     day.courseId = idOf(rows.value(0, QStringLiteral("id_cor")));
     day.courseCode = rows.value(0, QStringLiteral("sigla_cso")).toString();
     day.date = rows.value(0, QStringLiteral("data")).toDate();
     day.weekday = rows.value(0, QStringLiteral("giorno")).toString();
-    for (int n = 1; n <= kSlotCount; ++n) {
-        Slot &slot = day.slot(n);
-        slot.ora = text(n, "ora");
-        slot.rud = text(n, "de_rud");
-        slot.mat = text(n, "de_mat");
-        slot.doc = text(n, "de_doc");
-        slot.str = text(n, "de_str");
-        slot.tut = text(n, "de_tut");
-        slot.codoc = text(n, "de_codoc");
-        slot.id_mod = idIn(n, "id_mod");
-        slot.id_rud = idIn(n, "id_rud");
-        slot.id_mat = idIn(n, "id_mat");
-        slot.id_doc = idIn(n, "id_doc");
-        slot.id_str = idIn(n, "id_str");
-        slot.id_tut = idIn(n, "id_tut");
-        slot.id_codoc = idIn(n, "id_codoc");
-        slot.id_rud_caricato = slot.id_rud;
-    }
+    readSlots(rows, 0, day);
     return day;
 }
 
