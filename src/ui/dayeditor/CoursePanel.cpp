@@ -52,17 +52,9 @@ CoursePanel::CoursePanel(timetable::Day &day, QWidget *parent)
     connect(sbt_pul_cor_ora, &QToolButton::clicked, this, &CoursePanel::sbt_pul_cor_oraClick);
 }
 
-void CoursePanel::showCourse(const timetable::Id &courseId, const QString &code, const QString &description)
-{
-    m_day.courseId = courseId;
-    m_day.courseCode = code;
-    edt_sigla_cso_ora->setText(code);
-    edt_decso_ora->setText(description);
-}
-
 void CoursePanel::show(const timetable::DayCourse &course)
 {
-    showCourse(course.id, course.code, course.description);
+    showStored(course.id, course.code, course.description);
     if (course.assigningAgency)
         edt_age1_ora->setText(*course.assigningAgency);
     if (course.executingAgency)
@@ -71,7 +63,10 @@ void CoursePanel::show(const timetable::DayCourse &course)
 
 void CoursePanel::showStored(const timetable::Id &courseId, const QString &code, const QString &description)
 {
-    showCourse(courseId, code, description);
+    m_day.courseId = courseId;
+    m_day.courseCode = code;
+    edt_sigla_cso_ora->setText(code);
+    edt_decso_ora->setText(description);
 }
 
 QString CoursePanel::caption() const

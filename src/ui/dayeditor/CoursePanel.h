@@ -44,8 +44,6 @@ signals:
     void listWanted();
 
 private:
-    void showCourse(const timetable::Id &courseId, const QString &code, const QString &description);
-
     timetable::Day &m_day;
     QLineEdit *edt_sigla_cso_ora, *edt_decso_ora, *edt_age1_ora, *edt_age2_ora;
     QToolButton *sbt_cor, *sbt_pul_cor_ora;
