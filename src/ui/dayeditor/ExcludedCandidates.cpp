@@ -4,7 +4,6 @@
 #include "DatasetGrid.h"
 #include "PickChecks.h"
 #include "SlotLists.h"
-#include "SlotListsTabs.h"
 #include "Tdm.h"
 
 #include <QCheckBox>
@@ -14,11 +13,13 @@ using timetable::SlotContext;
 using timetable::SlotList;
 using timetable::Statement;
 
-ExcludedCandidates::ExcludedCandidates(SlotListsTabs &tabs) : QObject(&tabs), m_tabs(tabs), m_verdicts(*dm)
+ExcludedCandidates::ExcludedCandidates(Switched distributions, Switched rooms, Switched trainers, QObject *parent)
+    : QObject(parent), m_distributions(distributions.grid), m_rooms(rooms.grid), m_trainers(trainers.grid),
+      m_verdicts(*dm)
 {
-    addSwitch(tabs.chk_esclusi_rud, tabs.dbg_rud, false);
-    addSwitch(tabs.chk_esclusi_str, tabs.dbg_str, true);
-    addSwitch(tabs.chk_esclusi_doc, tabs.dbg_doc, true);
+    addSwitch(distributions.toggle, distributions.grid, false);
+    addSwitch(rooms.toggle, rooms.grid, true);
+    addSwitch(trainers.toggle, trainers.grid, true);
 }
 
 namespace {
@@ -73,26 +74,26 @@ Statement ExcludedCandidates::listing(const DatasetGrid *grid, SlotList list, co
 
 Statement ExcludedCandidates::distributions(const SlotContext &c, const QString &cercaMat, const QString &cercaDoc)
 {
-    return listing(m_tabs.dbg_rud, SlotList::Distributions, c,
+    return listing(m_distributions, SlotList::Distributions, c,
                    timetable::distributionList(dm->sql, c, cercaMat, cercaDoc),
                    timetable::distributionCandidates(dm->sql, c.courseId, cercaMat, cercaDoc));
 }
 
 Statement ExcludedCandidates::rooms(const SlotContext &c)
 {
-    return listing(m_tabs.dbg_str, SlotList::Rooms, c, timetable::roomList(dm->sql, c),
+    return listing(m_rooms, SlotList::Rooms, c, timetable::roomList(dm->sql, c),
                    timetable::roomCandidates(dm->sql));
 }
 
 Statement ExcludedCandidates::tutors(const SlotContext &c)
 {
-    return listing(m_tabs.dbg_doc, SlotList::Tutors, c, timetable::tutorList(dm->sql, c),
+    return listing(m_trainers, SlotList::Tutors, c, timetable::tutorList(dm->sql, c),
                    timetable::tutorCandidates(dm->sql));
 }
 
 Statement ExcludedCandidates::coTeachers(const SlotContext &c)
 {
-    return listing(m_tabs.dbg_doc, SlotList::CoTeachers, c, timetable::coTeacherList(dm->sql, c),
+    return listing(m_trainers, SlotList::CoTeachers, c, timetable::coTeacherList(dm->sql, c),
                    timetable::coTeacherCandidates(dm->sql));
 }
 

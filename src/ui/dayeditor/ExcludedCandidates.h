@@ -15,14 +15,18 @@
 class CandidateListModel;
 class DatasetGrid;
 class QCheckBox;
-class SlotListsTabs;
 
 class ExcludedCandidates : public QObject {
     Q_OBJECT
 public:
+    // A slot list and its switch.
+    struct Switched {
+        QCheckBox *toggle;
+        DatasetGrid *grid;
+    };
     // Built once the lists' grids show their usual models: switched on, a
     // list shows that model's rows and columns with the reasons added.
-    explicit ExcludedCandidates(SlotListsTabs &tabs);
+    ExcludedCandidates(Switched distributions, Switched rooms, Switched trainers, QObject *parent);
 
     // The statement each list opens for the slot: the slot list itself
     // while its switch is off, every candidate (judged) while it is on.
@@ -58,7 +62,7 @@ private:
     timetable::Statement listing(const DatasetGrid *grid, timetable::SlotList list, const timetable::SlotContext &c,
                                  const timetable::Statement &offered, const timetable::Statement &all);
 
-    SlotListsTabs &m_tabs;
+    DatasetGrid *m_distributions, *m_rooms, *m_trainers;
     timetable::CandidateVerdicts m_verdicts;
     QList<Shown> m_shown;
 };

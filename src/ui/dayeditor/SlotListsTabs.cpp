@@ -2,6 +2,7 @@
 
 #include "DatasetGrid.h"
 #include "DayListGrid.h"
+#include "ExcludedCandidates.h"
 #include "MarginColumn.h"
 #include "MarkedRowsHeader.h"
 #include "PageWidgets.h"
@@ -19,6 +20,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kNoCourse = QStringLiteral("...");
+const QString kNoDate = QStringLiteral("__/__/____");
 
 QCheckBox *showExcluded(const QString &name, QWidget *page)
 {
@@ -38,23 +42,49 @@ QComboBox *searchCombo(const QString &name, QWidget *parent)
     return combo;
 }
 
+// The cells of the trainer's lessons that name the trainer of the list's
+// current row stand out.
+QColor lessonColour(int row, int column)
+{
+    const Dataset &doc = dm->t_doc;
+    if (doc.currentRow() < 0)
+        return QColor(0xC4, 0xE1, 0xFF);
+    const QString name = (doc.text(QStringLiteral("Cognome")) + QLatin1Char(' ') + doc.text(QStringLiteral("Nome")))
+                             .toLower();
+    const QString cell = Dataset::displayText(dm->t_ora_temp.rows().value(row, column)).toLower();
+    return cell.contains(name) ? QColor(0xFF, 0xFF, 0x00) : QColor(0xC4, 0xE1, 0xFF);
+}
+
 } // namespace
 
 SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("pgc_tab_ora"));
+    buildCourses();
+    buildDistributions();
+    buildRooms();
+    buildTrainers();
+    // Once the grids show their usual models.
+    m_esclusi = new ExcludedCandidates({chk_esclusi_rud, dbg_rud}, {chk_esclusi_str, dbg_str},
+                                       {chk_esclusi_doc, dbg_doc}, this);
+    connectPicks();
+}
 
-    // Courses
+void SlotListsTabs::buildCourses()
+{
     p_cor_ora = namedPage(QStringLiteral("p_cor_ora"), this);
     dbg_cor_ora = new DatasetGrid(QStringLiteral("dbg_cor_ora"), dm->t_cor, DatasetGrid::Activation::ClickOrEnter,
                                   p_cor_ora);
     (new QVBoxLayout(p_cor_ora))->addWidget(dbg_cor_ora);
     addTab(p_cor_ora, QStringLiteral("Corso"));
+}
 
-    // Distributions of the chosen course that fit the slot
+// The distributions of the chosen course that fit the slot.
+void SlotListsTabs::buildDistributions()
+{
     p_rud_ora = namedPage(QStringLiteral("p_rud_ora"), this);
-    lbl_ggora = namedLabel(QStringLiteral("lbl_ggora"), QStringLiteral("__/__/____"), p_rud_ora);
-    lbl_decorso = namedLabel(QStringLiteral("lbl_decorso"), QStringLiteral("..."), p_rud_ora);
+    lbl_ggora = namedLabel(QStringLiteral("lbl_ggora"), kNoDate, p_rud_ora);
+    lbl_decorso = namedLabel(QStringLiteral("lbl_decorso"), kNoCourse, p_rud_ora);
     for (QLabel *l : {lbl_ggora, lbl_decorso}) {
         QFont bold = l->font();
         bold.setBold(true);
@@ -95,8 +125,11 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     rudLayout->addLayout(bar);
     rudLayout->addWidget(dbg_rud, 1);
     addTab(p_rud_ora, QStringLiteral("Ripartizioni Unità Didattiche del Corso selezionato"));
+}
 
-    // Rooms and the unavailability of the room last clicked
+// The rooms and the unavailability of the room last clicked.
+void SlotListsTabs::buildRooms()
+{
     p_occ_str = namedPage(QStringLiteral("p_occ_str"), this);
     auto *rooms = new QSplitter(Qt::Horizontal, p_occ_str);
     dbg_str = new DatasetGrid(QStringLiteral("dbg_str"), dm->t_str, DatasetGrid::Activation::ClickOrEnter, rooms);
@@ -109,8 +142,11 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     roomsLayout->addWidget(chk_esclusi_str = showExcluded(QStringLiteral("chk_esclusi_str"), p_occ_str));
     roomsLayout->addWidget(rooms, 1);
     addTab(p_occ_str, QStringLiteral("Occupazione Strutture"));
+}
 
-    // Trainers and the lessons of the trainer last clicked
+// The trainers and the lessons of the trainer last clicked.
+void SlotListsTabs::buildTrainers()
+{
     p_occ_doc = namedPage(QStringLiteral("p_occ_doc"), this);
     img = new QLabel(p_occ_doc);
     img->setObjectName(QStringLiteral("img"));
@@ -144,6 +180,57 @@ SlotListsTabs::SlotListsTabs(QWidget *parent) : QTabWidget(parent)
     addTab(p_occ_doc, QStringLiteral("Occupazione Docenti"));
 }
 
+void SlotListsTabs::connectPicks()
+{
+    connect(dbg_cor_ora, &DatasetGrid::rowClicked, this, &SlotListsTabs::courseClicked);
+    for (auto [list, picked] : {std::pair{dbg_rud, &SlotListsTabs::distributionPicked},
+                                std::pair{dbg_str, &SlotListsTabs::roomPicked},
+                                std::pair{dbg_doc, &SlotListsTabs::trainerPicked}}) {
+        connect(list, &DatasetGrid::rowClicked, this, [this, list = list, picked = picked] {
+            if (!m_esclusi->refuses(list))
+                emit(this->*picked)();
+        });
+        connect(list, &DatasetGrid::rowChosenWithEnter, this, [this, list = list] {
+            if (!m_esclusi->greyed(list))
+                emit pickChosenWithEnter();
+        });
+    }
+    connect(m_esclusi, &ExcludedCandidates::switched, this, &SlotListsTabs::excludedSwitched);
+    connect(sbt_filtra, &QPushButton::clicked, this, &SlotListsTabs::searchWanted);
+    connect(btn_filtri_lim_mat, &QPushButton::clicked, this, &SlotListsTabs::allTrainersWanted);
+    for (auto [combo, clear] : {std::pair{cmb_cerca_doc, sbt_pul_doc}, std::pair{cmb_cerca_mat, sbt_pul_mat}}) {
+        // Choosing an item, or Enter after typing, runs the search.
+        connect(combo, &QComboBox::textActivated, this, &SlotListsTabs::searchWanted);
+        connect(clear, &QToolButton::clicked, this, [this, combo = combo] {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+            emit searchWanted();
+        });
+    }
+    dbg_ora_doc->setCellColour(lessonColour);
+}
+
+void SlotListsTabs::showCourses()
+{
+    setTabVisible(indexOf(p_cor_ora), true);
+    setCurrentWidget(p_cor_ora);
+}
+
+void SlotListsTabs::showDistributions()
+{
+    setCurrentWidget(p_rud_ora);
+}
+
+void SlotListsTabs::showRooms()
+{
+    setCurrentWidget(p_occ_str);
+}
+
+void SlotListsTabs::showTrainers()
+{
+    setCurrentWidget(p_occ_doc);
+}
+
 DatasetGrid *SlotListsTabs::shownList() const
 {
     QWidget *page = currentWidget();
@@ -154,4 +241,94 @@ DatasetGrid *SlotListsTabs::shownList() const
     if (page == p_occ_str)
         return dbg_str;
     return dbg_doc;
+}
+
+void SlotListsTabs::focusShownList()
+{
+    DatasetGrid *list = shownList();
+    list->setFocus(Qt::OtherFocusReason);
+    if (list->dataset().recordCount() > 0 && !list->currentIndex().isValid())
+        list->setCurrentIndex(list->model()->index(std::max(0, list->dataset().currentRow()), 0));
+}
+
+void SlotListsTabs::setCourseListEnabled(bool enabled)
+{
+    dbg_cor_ora->setEnabled(enabled);
+}
+
+QString SlotListsTabs::searchedTeacher() const
+{
+    return cmb_cerca_doc->currentText();
+}
+
+QString SlotListsTabs::searchedSubject() const
+{
+    return cmb_cerca_mat->currentText();
+}
+
+void SlotListsTabs::fillSearches(const QStringList &docenti, const QStringList &materie)
+{
+    for (auto [combo, items] : {std::pair{cmb_cerca_doc, docenti}, std::pair{cmb_cerca_mat, materie}}) {
+        combo->clear();
+        combo->addItems(items);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+}
+
+void SlotListsTabs::clearSearches()
+{
+    cmb_cerca_doc->setEditText(QString());
+    cmb_cerca_mat->setEditText(QString());
+}
+
+void SlotListsTabs::distributionsListed(const QString &course, const QString &date)
+{
+    const fb::Rows &rows = dm->t_rud.rows();
+    QList<QPair<int, int>> widths;
+    for (auto [column, width] : {std::pair{"docente", 200}, std::pair{"descrizione_unita", 200},
+                                 std::pair{"obiettivo", 250}})
+        if (rows.hasColumn(QLatin1String(column)))
+            widths.append({rows.columnIndex(QLatin1String(column)), width});
+    dbg_rud->setColumnWidths(widths);
+    lbl_decorso->setText(course);
+    lbl_ggora->setText(date);
+}
+
+void SlotListsTabs::clearDistributionsCaption()
+{
+    lbl_decorso->setText(kNoCourse);
+    lbl_ggora->setText(kNoDate);
+}
+
+void SlotListsTabs::showMargins(Tdm &data, qint64 courseId, const QDate &today)
+{
+    rud_margini->show(data, courseId, today);
+}
+
+void SlotListsTabs::forgetMargins()
+{
+    rud_margini->forget();
+}
+
+void SlotListsTabs::showUnsavedHours(const QMap<qint64, int> &changes)
+{
+    rud_ore->setChanges(changes);
+}
+
+void SlotListsTabs::roomUnavailabilityListed()
+{
+    if (dm->t_occ.hasField(QStringLiteral("Struttura")))
+        dbg_occ_str->setColumnWidths({{dm->t_occ.rows().columnIndex(QStringLiteral("Struttura")), 150}});
+}
+
+void SlotListsTabs::showLessonsCaption(const QString &caption)
+{
+    lbl_occ_doc_ora->setText(caption);
+    dbg_ora_doc->viewport()->update();
+}
+
+void SlotListsTabs::setHourWidth(int width)
+{
+    dbg_ora_doc->imposta_larghezze_ora(width);
 }

@@ -165,6 +165,8 @@ SlotTable::SlotTable(QWidget *parent) : QWidget(parent)
                     if (stored != edit->text())
                         edit->setText(stored);
                 });
+                connect(edit, &QLineEdit::textChanged, this,
+                        [this, slot](const QString &time) { emit timeChanged(slot, time); });
             }
             if (fk.kind == SlotField::Mat || fk.kind == SlotField::Doc)
                 edit->setFocusPolicy(Qt::NoFocus);

@@ -63,6 +63,8 @@ signals:
     // Down or Enter in a pick field: go to its list.
     void listWanted();
     void slotHeaderClicked(int slot);
+    // A slot's time changed, typed or set.
+    void timeChanged(int slot, const QString &time);
     void tutorHeaderClicked();
     void codocHeaderClicked();
 

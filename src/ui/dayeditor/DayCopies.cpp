@@ -1,17 +1,11 @@
-// The page "Orario": a day copied or moved to another date, a week of the
-// course copied to another week. The dates are asked here; the copies are
-// the timetable's own (every check of the save, one transaction a day).
+#include "DayCopies.h"
 
-#include "OrarioPage.h"
-
+#include "CourseAndDate.h"
 #include "DateText.h"
 #include "DayCopy.h"
 #include "DialogService.h"
-#include "ExcludedCandidates.h"
-#include "MarginColumn.h"
 #include "OutcomeNotice.h"
 #include "PageWidgets.h"
-#include "SlotListsTabs.h"
 #include "Tdm.h"
 
 #include <QGridLayout>
@@ -46,63 +40,63 @@ QString descrizione(const timetable::Day &day)
 
 } // namespace
 
-void OrarioPage::addDayCopyButtons(QGridLayout *buttons)
+DayCopies::DayCopies(const timetable::Day &day, QObject *parent) : QObject(parent), m_day(day)
 {
-    btn_copia_giorno = pushButton(QStringLiteral("btn_copia_giorno"), QStringLiteral("Copia giorno…"), this);
+}
+
+void DayCopies::addButtons(QGridLayout *buttons, QWidget *parent)
+{
+    auto *btn_copia_giorno = pushButton(QStringLiteral("btn_copia_giorno"), QStringLiteral("Copia giorno…"), parent);
     btn_copia_giorno->setToolTip(QStringLiteral("Registra il giorno che si vede anche in un'altra data"));
-    btn_sposta_giorno = pushButton(QStringLiteral("btn_sposta_giorno"), QStringLiteral("Sposta giorno…"), this);
+    auto *btn_sposta_giorno = pushButton(QStringLiteral("btn_sposta_giorno"), QStringLiteral("Sposta giorno…"), parent);
     btn_sposta_giorno->setToolTip(QStringLiteral("Porta il giorno aperto in un'altra data"));
-    btn_copia_settimana = pushButton(QStringLiteral("btn_copia_settimana"), QStringLiteral("Copia settimana…"), this);
+    auto *btn_copia_settimana =
+        pushButton(QStringLiteral("btn_copia_settimana"), QStringLiteral("Copia settimana…"), parent);
     btn_copia_settimana->setToolTip(
         QStringLiteral("Copia i giorni registrati del corso in questa settimana nella settimana indicata"));
     buttons->addWidget(btn_copia_giorno, 3, 0);
     buttons->addWidget(btn_sposta_giorno, 3, 1);
     buttons->addWidget(btn_copia_settimana, 4, 0, 1, 2);
-    connect(btn_copia_giorno, &QPushButton::clicked, this, &OrarioPage::btn_copia_giornoClick);
-    connect(btn_sposta_giorno, &QPushButton::clicked, this, &OrarioPage::btn_sposta_giornoClick);
-    connect(btn_copia_settimana, &QPushButton::clicked, this, &OrarioPage::btn_copia_settimanaClick);
+    connect(btn_copia_giorno, &QPushButton::clicked, this, &DayCopies::btn_copia_giornoClick);
+    connect(btn_sposta_giorno, &QPushButton::clicked, this, &DayCopies::btn_sposta_giornoClick);
+    connect(btn_copia_settimana, &QPushButton::clicked, this, &DayCopies::btn_copia_settimanaClick);
 }
 
-void OrarioPage::btn_copia_giornoClick()
+void DayCopies::btn_copia_giornoClick()
 {
-    if (!verifica_corso_data())
+    if (!verifica_corso_data(m_day))
         return;
-    const timetable::Day day = giornata();
+    const timetable::Day day = m_day;
     const QDate to = chiediData(QStringLiteral("Copia giorno"),
                                 QStringLiteral("Copiare ") + descrizione(day) + QStringLiteral(" alla data:"),
                                 giornoDopo(day.date));
     if (!to.isValid())
         return;
-    const bool copied = riuscito(timetable::copyDay(*dm, day, to, m_day.dayId));
-    if (giornoAncoraTenuto() && copied)
-        dopoCopia(to);
+    const bool done = riuscito(timetable::copyDay(*dm, day, to, day.dayId));
+    if (giornoAncoraTenuto() && done)
+        emit copied(to);
 }
 
-void OrarioPage::btn_sposta_giornoClick()
+void DayCopies::btn_sposta_giornoClick()
 {
     if (m_day.isNew()) {
         dm->messaggio(timetable::kNoDayToMove);
         return;
     }
-    const timetable::Day day = giornata();
+    const timetable::Day day = m_day;
     const QDate to = chiediData(QStringLiteral("Sposta giorno"),
                                 QStringLiteral("Spostare ") + descrizione(day) + QStringLiteral(" alla data:"),
                                 giornoDopo(day.date));
     if (!to.isValid() || !riuscito(timetable::moveDay(*dm, day, to)))
         return;
-    // As after a save: the form ready for another day of the course.
-    m_day.dayId.reset();
-    dopoCopia(to);
-    btn_pul_oraClick();
-    if (id_corso_scelto && dm->t_cor.locate(QStringLiteral("id"), QVariant(*id_corso_scelto)))
-        scegliCorso();
+    emit moved(to);
 }
 
-void OrarioPage::btn_copia_settimanaClick()
+void DayCopies::btn_copia_settimanaClick()
 {
-    if (!verifica_corso_data())
+    if (!verifica_corso_data(m_day))
         return;
-    const timetable::Day day = giornata();
+    const timetable::Day day = m_day;
     const QDate monday = timetable::mondayOf(day.date);
     const QDate to = chiediData(QStringLiteral("Copia settimana"),
                                 QStringLiteral("Copiare i giorni registrati del corso %1 della settimana dal %2 al %3 "
@@ -115,13 +109,13 @@ void OrarioPage::btn_copia_settimanaClick()
         dm->messaggio(QStringLiteral("La settimana indicata è quella da copiare!"));
         return;
     }
-    const timetable::WeekCopy copy = timetable::copyWeek(*dm, *day.courseId, day.date, to, m_day.dayId);
+    const timetable::WeekCopy copy = timetable::copyWeek(*dm, *day.courseId, day.date, to, day.dayId);
     dm->messaggio(timetable::weekCopyReport(copy));
     if (giornoAncoraTenuto() && !copy.copied.isEmpty())
-        dopoCopia(copy.copied.first());
+        emit copied(copy.copied.first());
 }
 
-bool OrarioPage::giornoAncoraTenuto()
+bool DayCopies::giornoAncoraTenuto()
 {
     // The writes of other days end this workstation's lock, and the copy
     // takes the open day again; when another workstation took it in
@@ -129,18 +123,6 @@ bool OrarioPage::giornoAncoraTenuto()
     if (m_day.isNew() || dm->bloccato(1))
         return true;
     dialogs().plainBox(kRecordLocked);
-    btn_pul_oraClick();
+    emit dayLost();
     return false;
-}
-
-void OrarioPage::dopoCopia(const QDate &date)
-{
-    m_esclusi->forget();
-    pgc_tab_ora->rud_margini->forget();
-    dm->t_ora.close();
-    dm->t_ora.open();
-    dm->t_ora.last();
-    imposta_larghezze_ora();
-    dm->t_ora.locate(QStringLiteral("data"), QVariant(date));
-    rileggiElenchi();
 }
