@@ -1,9 +1,9 @@
 #include "CandidateVerdicts.h"
 
 #include "SlotColumns.h"
+#include "SlotHolders.h"
 #include "SlotRules.h"
 #include "Tdm.h"
-
 
 namespace timetable {
 
@@ -86,11 +86,24 @@ bool CandidateVerdicts::judgeEach(SlotList list, const SlotContext &c, const QLi
     return agree;
 }
 
+rules::Target targetOf(SlotList list)
+{
+    switch (list) {
+    case SlotList::Distributions:
+        return rules::Target::Distributions;
+    case SlotList::Rooms:
+        return rules::Target::Rooms;
+    case SlotList::Tutors:
+        return rules::Target::Tutors;
+    case SlotList::CoTeachers:
+        break;
+    }
+    return rules::Target::CoTeachers;
+}
+
 QSet<qint64> CandidateVerdicts::heldNow(SlotList list, const SlotContext &c)
 {
-    const QString column = slotColumn(c.slot, list == SlotList::Rooms    ? QStringLiteral("id_str")
-                                              : list == SlotList::Tutors ? QStringLiteral("id_tut")
-                                                                         : QStringLiteral("id_codoc"));
+    const QString column = slotColumn(c.slot, QLatin1String(rules::holderOf(targetOf(list)).suffix));
     m_dm.query.run(QStringLiteral("select %1 from f20orario where data=? and id_cor<>? and %1 is not null").arg(column),
                    {c.date, c.courseId});
     const fb::Rows &rows = m_dm.query.rows();
@@ -103,14 +116,12 @@ QSet<qint64> CandidateVerdicts::heldNow(SlotList list, const SlotContext &c)
 
 QSet<qint64> CandidateVerdicts::heldInFacts(SlotList list, const SlotContext &c) const
 {
+    const rules::SlotHolder &holder = rules::holderOf(targetOf(list));
     QSet<qint64> held;
     for (const rules::SavedSlot *saved : m_facts.savedIn(c.date, c.slot)) {
         if (saved->courseId == c.courseId)
             continue;
-        const Id &id = list == SlotList::Rooms    ? saved->roomId
-                       : list == SlotList::Tutors ? saved->tutorId
-                                                  : saved->coTeacherId;
-        if (id)
+        if (const Id &id = saved->*holder.saved)
             held.insert(*id);
     }
     return held;

@@ -9,6 +9,7 @@
 #include "FactsLoading.h"
 #include "SlotContext.h"
 #include "SlotRules.h"
+#include "Target.h"
 
 #include <QHash>
 #include <QSet>
@@ -20,6 +21,8 @@ class Tdm;
 namespace timetable {
 
 enum class SlotList { Distributions, Rooms, Tutors, CoTeachers };
+// What the rules of a slot judge in the list's candidates.
+rules::Target targetOf(SlotList list);
 
 struct Verdict {
     bool excluded = false; // shown greyed; a pick refuses it

@@ -1,10 +1,7 @@
 #include "DayChecks.h"
 
-#include "DayClashes.h"
 #include "DayDate.h"
-#include "DayMaxima.h"
 #include "DayRow.h"
-#include "PlanningRules.h"
 #include "WriteTransaction.h"
 
 namespace timetable {
@@ -14,13 +11,6 @@ namespace {
 bool blank(const QString &text)
 {
     return text.trimmed().isEmpty();
-}
-
-// "Ora 3) [2 - M1] : Ore previste 10   -   Ore assegnate 9"
-QString reportLine(int slot, const Distribution &d)
-{
-    return QStringLiteral("Ora %1) %2 : Ore previste %3   -   Ore assegnate %4")
-        .arg(QString::number(slot), d.label(), QString::number(d.hprev), QString::number(d.hassegn));
 }
 
 } // namespace
@@ -88,25 +78,6 @@ QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day)
     return {};
 }
 
-QString plannedHoursNotice(const Day &day, const SlotDistributions &before, const Distributions &known)
-{
-    const SlotDistributions after = placedIn(day);
-    QStringList lines;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (!after[i])
-            continue;
-        const qint64 id = *after[i];
-        const auto it = known.find(id);
-        if (it == known.end())
-            return QStringLiteral("Ora %1: la ripartizione assegnata non è più presente in archivio!").arg(i + 1);
-        const int piu = slotsHolding(after, id);
-        const int meno = slotsHolding(before, id);
-        if (planning::remainingHours(int(it->hprev), int(it->hassegn) + piu - meno) < 0)
-            lines << reportLine(i + 1, *it);
-    }
-    return lines.isEmpty() ? QString() : kOverPlanHeading + lines.join(QLatin1Char('\r'));
-}
-
 QString contentNotice(const Day &day)
 {
     QString notice = requiredDataNotice(day);
@@ -117,20 +88,14 @@ QString contentNotice(const Day &day)
     return notice;
 }
 
-QString dayNotice(WriteTransaction &read, const Day &day, const SlotDistributions &before,
-                  const Distributions &known)
+QString dayNotice(const DayUnderSave &day)
 {
-    QString notice = dateNotice(read, day);
-    if (!notice.isEmpty())
-        return notice;
-    const fb::Rows sameDate = daysOn(read, day.date);
-    notice = duplicateDateNotice(sameDate, day);
+    QString notice = dateNotice(day);
     if (notice.isEmpty())
-        notice = clashNotice(sameDate, day);
-    if (notice.isEmpty())
-        notice = dailyMaximumNotice(read, day);
-    if (notice.isEmpty())
-        notice = plannedHoursNotice(day, before, known);
+        notice = duplicateDateNotice(day.sameDate, day.day);
+    for (const SaveStep step : {SaveStep::HeldElsewhere, SaveStep::DailyMaximum, SaveStep::PlannedHours})
+        if (notice.isEmpty())
+            notice = stepNotice(step, day);
     return notice;
 }
 
@@ -141,7 +106,7 @@ QString checkDay(Tdm &dm, const Day &day)
         return notice;
     // Reads only: leaving the scope rolls the transaction back.
     WriteTransaction read(dm);
-    return dayNotice(read, day, loadedIn(day), readDistributions(read, distributionsOf(placedIn(day))));
+    return dayNotice(readDayUnderSave(read, day, loadedIn(day)));
 }
 
 } // namespace timetable

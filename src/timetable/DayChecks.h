@@ -2,15 +2,13 @@
 // The checks a day passes before it is written. Each returns the notice
 // that refuses the day (shown as kind "OK"), or an empty text.
 
-#include "DayCounters.h"
 #include "Rows.h"
-#include "Distributions.h"
+#include "SaveSteps.h"
 #include "TimetableDay.h"
 
 #include <QString>
 
 class Tdm;
-class WriteTransaction;
 
 namespace timetable {
 
@@ -18,8 +16,6 @@ inline const QString kMissingData = QStringLiteral("Dati obbligatori mancanti!")
 inline const QString kIncompletePair = QStringLiteral(
     "Per le ore che si vogliono inserire si devono assegnare sia le Ripartizioni che le Strutture!");
 inline const QString kDuplicateDate = QStringLiteral("La data che si vuole inserire è stata già caricata!");
-inline const QString kOverPlanHeading =
-    QStringLiteral("Le ore che si vogliono registrare sono superiori a quelle previste... Verificare:\r");
 
 // What a day must hold before it can be saved, in the order they are
 // looked for: the course, the date, the first ten times, at least one
@@ -38,26 +34,22 @@ MissingData missingData(const Day &day);
 QString requiredDataNotice(const Day &day);
 // Another row of the same course among the days of the date (daysOn).
 QString duplicateDateNotice(const fb::Rows &sameDate, const Day &day);
-// The planned hours of every placed distribution, counting the slots of
-// the day (before: the distributions the day held, already counted in
-// the assigned hours). One report line per slot over plan.
-QString plannedHoursNotice(const Day &day, const SlotDistributions &before, const Distributions &known);
 
 // What the day itself must hold, before anything is read: required data,
 // pairs, slot times, text lengths.
 QString contentNotice(const Day &day);
 
-// What the committed data decide, in this order: the date (Sunday, holiday,
-// the course's period), another day of the course on that date, trainers
-// and rooms another course holds in the same slot, the subjects' daily
-// maxima, the planned hours (before: the distributions the day held, known:
-// the distributions placed, read in the same transaction). One chain, run
-// before the user confirms and again inside the save's transaction.
-QString dayNotice(WriteTransaction &read, const Day &day, const SlotDistributions &before,
-                  const Distributions &known);
+// The save's chain: what the committed data decide, in this order: the
+// date (the rules of SaveStep::Date, then the course's period), another
+// day of the course on that date, then the rules of the steps
+// HeldElsewhere, DailyMaximum and PlannedHours. Run before the user
+// confirms (checkDay) and again inside the save's transaction (saveDay),
+// each time on its own reading of the committed data.
+QString dayNotice(const DayUnderSave &day);
 
 // The checks that come before the user confirms the save, on committed
-// data: contentNotice, then dayNotice.
+// data: contentNotice, then dayNotice on the day as it was opened (the
+// distributions it held then already counted in the assigned hours).
 QString checkDay(Tdm &dm, const Day &day);
 
 } // namespace timetable

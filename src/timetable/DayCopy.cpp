@@ -2,7 +2,6 @@
 
 #include "DateText.h"
 #include "DayChecks.h"
-#include "DayClashes.h"
 #include "DayDate.h"
 #include "DayRead.h"
 #include "DaySave.h"
@@ -21,9 +20,10 @@ namespace {
 QString dateRefusal(Tdm &dm, const Day &day)
 {
     WriteTransaction read(dm); // reads only: leaving the scope rolls it back
-    if (const QString notice = dateNotice(read, day); !notice.isEmpty())
+    const DayUnderSave underSave = readDayUnderSave(read, day, {});
+    if (const QString notice = dateNotice(underSave); !notice.isEmpty())
         return notice;
-    return duplicateDateNotice(daysOn(read, day.date), day);
+    return duplicateDateNotice(underSave.sameDate, day);
 }
 
 struct Held {

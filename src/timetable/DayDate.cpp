@@ -1,24 +1,11 @@
 #include "DayDate.h"
 
 #include "DateNotices.h"
-#include "DateText.h"
-#include "PlanningFacts.h"
 #include "WriteTransaction.h"
 
 namespace timetable {
 
 namespace {
-
-bool isHoliday(WriteTransaction &read, const QDate &date)
-{
-    const fb::Rows holidays = read.select(QStringLiteral("select ggfest, mmfest from f10festivi"));
-    for (int r = 0; r < holidays.rowCount(); ++r) {
-        const auto holiday = rules::holidayDate(holidays.value(r, 0), holidays.value(r, 1));
-        if (holiday && holiday->day == date.day() && holiday->month == date.month())
-            return true;
-    }
-    return false;
-}
 
 // Both limits inclusive; a limit left empty does not limit.
 bool withinCourse(WriteTransaction &read, qint64 courseId, const QDate &date)
@@ -32,16 +19,13 @@ bool withinCourse(WriteTransaction &read, qint64 courseId, const QDate &date)
 
 } // namespace
 
-QString dateNotice(WriteTransaction &read, const Day &day)
+QString dateNotice(const DayUnderSave &d)
 {
-    if (!day.date.isValid())
+    if (!d.day.date.isValid())
         return {};
-    const QString typed = dateText(day.date);
-    if (day.date.dayOfWeek() == Qt::Sunday)
-        return sundayNotice(typed);
-    if (isHoliday(read, day.date))
-        return holidayNotice(typed);
-    if (day.courseId && !withinCourse(read, *day.courseId, day.date))
+    if (const QString notice = stepNotice(SaveStep::Date, d); !notice.isEmpty())
+        return notice;
+    if (d.day.courseId && !withinCourse(d.read, *d.day.courseId, d.day.date))
         return kOutsideCoursePeriod;
     return {};
 }

@@ -51,15 +51,13 @@ Outcome saveDay(Tdm &dm, const Day &day)
     if (const QString notice = contentNotice(day); !notice.isEmpty())
         return Outcome::refused(notice);
     return writeUnderLock(dm, day, [&day](WriteTransaction &write, const SlotDistributions &before) {
-        const SlotDistributions after = placedIn(day);
-        const Distributions known = readDistributions(write, distributionsOf(after, before));
-        // The same checks as before the user confirmed, on what is committed now.
-        const QString notice = dayNotice(write, day, before, known);
-        if (!notice.isEmpty())
+        // The same chain as before the user confirmed, on what is committed now.
+        const DayUnderSave read = readDayUnderSave(write, day, before);
+        if (const QString notice = dayNotice(read); !notice.isEmpty())
             return Outcome::refused(notice);
         const qint64 id = writeRow(write, day);
-        if (const auto held = applyCounterChanges(write, netChanges(before, after)))
-            return Outcome::failed(heldDistributionReason(*held, known));
+        if (const auto held = applyCounterChanges(write, netChanges(before, placedIn(day))))
+            return Outcome::failed(heldDistributionReason(*held, read.known));
         write.commit();
         return Outcome::done(id);
     });

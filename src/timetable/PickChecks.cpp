@@ -1,74 +1,39 @@
 #include "PickChecks.h"
 
 #include "FactsLoading.h"
-#include "SlotColumns.h"
-#include "SlotRules.h"
+#include "HeldInAnotherCourse.h"
+#include "RuleTable.h"
 #include "Tdm.h"
 
 namespace timetable {
 
 namespace {
 
-QString roleColumn(Role role)
+rules::Target targetOf(Role role)
 {
     switch (role) {
     case Role::Teacher:
-        return QStringLiteral("id_doc");
+        return rules::Target::Distributions;
     case Role::Room:
-        return QStringLiteral("id_str");
+        return rules::Target::Rooms;
     case Role::Tutor:
-        return QStringLiteral("id_tut");
+        return rules::Target::Tutors;
     case Role::CoTeacher:
         break;
     }
-    return QStringLiteral("id_codoc");
+    return rules::Target::CoTeachers;
 }
 
 } // namespace
 
 QString otherCourseHolding(Tdm &dm, Role role, const SlotContext &c, qint64 id)
 {
-    dm.query.run(QStringLiteral("select f20orario.id_cor, f12corsi.sigla_cso from f20orario "
-                                "LEFT JOIN f12corsi ON f20orario.id_cor=f12corsi.id "
-                                "where f20orario.data=? and f20orario.%1=? and f20orario.id_cor<>? "
-                                "order by f12corsi.sigla_cso ROWS 1")
-                     .arg(slotColumn(c.slot, roleColumn(role))),
-                 {c.date, id, c.courseId});
-    QString code;
-    if (dm.query.rowCount() > 0) {
-        code = dm.query.field(QStringLiteral("sigla_cso")).toString().trimmed();
-        // A course without a code (or removed) still holds the slot.
-        if (code.isEmpty())
-            code = dm.query.field(QStringLiteral("id_cor")).toString();
-    }
-    dm.query.close();
-    return code;
+    return rules::courseHoldingNow(dm, rules::holderOf(targetOf(role)), c, id);
 }
 
 QString heldElsewhereNotice(Tdm &dm, Role role, const SlotContext &c, qint64 id)
 {
-    struct Refusal {
-        const char *notice;
-        rules::Reason reason;
-    };
-    Refusal refusal{};
-    switch (role) {
-    case Role::Room:
-        refusal = {"Struttura/Aula già assegnata, in questa ora, ad altri corsi!", rules::Reason::RoomTaken};
-        break;
-    case Role::Tutor:
-        refusal = {"Tutor già assegnato, in questa ora, ad altri corsi!", rules::Reason::TutorTaken};
-        break;
-    case Role::CoTeacher:
-        refusal = {"Co-Docente già assegnato, in questa ora, ad altri corsi!", rules::Reason::CoTeacherTaken};
-        break;
-    case Role::Teacher:
-        return {};
-    }
-    const QString course = otherCourseHolding(dm, role, c, id);
-    if (course.isEmpty())
-        return {};
-    return QString::fromUtf8(refusal.notice) + QLatin1Char('\r') + rules::heldText(refusal.reason, course, c.slot);
+    return rules::pickRefusal(dm, targetOf(role), c, id);
 }
 
 QStringList distributionRefusals(Tdm &dm, const SlotContext &c, qint64 distributionId)

@@ -18,10 +18,11 @@ enum class Role { Teacher, Room, Tutor, CoTeacher };
 QString otherCourseHolding(Tdm &dm, Role role, const SlotContext &c, qint64 id);
 
 // The notice that refuses a room, tutor or co-teacher another course holds
-// in the slot: the day editor's own words, then the course and the slot as
-// the rules say them, e.g. "Struttura/Aula già assegnata, in questa ora, ad
-// altri corsi!\rAula già assegnata al corso OSS-2, 4ª ora". Empty when no
-// other course holds it (Role::Teacher is not a pick of its own: empty).
+// in the slot (the table's rules refusing the role's pick): the day
+// editor's own words, then the course and the slot as the rules say them,
+// e.g. "Struttura/Aula già assegnata, in questa ora, ad altri corsi!\rAula
+// già assegnata al corso OSS-2, 4ª ora". Empty when no other course holds
+// it (Role::Teacher is not a pick of its own: empty).
 QString heldElsewhereNotice(Tdm &dm, Role role, const SlotContext &c, qint64 id);
 
 // Why the distribution may not go into the slot after all, as the rules

@@ -1,7 +1,7 @@
 #include "SlotLists.h"
 
+#include "RuleTable.h"
 #include "SlotColumns.h"
-#include "Unavailability.h"
 
 #include <QStringList>
 
@@ -19,8 +19,6 @@ QString containsPattern(const QString &text)
 }
 
 namespace {
-
-constexpr int kSlotsOfADay = 12;
 
 // A shared list text whose FROM … WHERE ending is replaced by another one
 // that reads the same rows in a set order. A text of another shape than
@@ -69,18 +67,18 @@ QString daysFirst(const QString &sqlOra)
                                      "f12corsi.attivo='S' "));
 }
 
-// "+CASE column WHEN ? THEN ? … ELSE 0 END": the number each id maps to,
-// 0 for any other; nothing when the map is empty.
-QString byIdOf(const QString &column, const QMap<qint64, int> &numbers, QVariantList &params)
+// The columns the rules' filters compare with, in each list.
+rules::ListColumns distributionColumns()
 {
-    if (numbers.isEmpty())
-        return {};
-    QString sql = QStringLiteral("+CASE ") + column;
-    for (auto it = numbers.begin(); it != numbers.end(); ++it) {
-        sql += QStringLiteral(" WHEN ? THEN CAST(? AS INTEGER)");
-        params << it.key() << it.value();
-    }
-    return sql + QStringLiteral(" ELSE 0 END");
+    return {QStringLiteral("f13rip_ud"), QStringLiteral("f16moduli.id_cor"), QStringLiteral("f16moduli.id_mat"),
+            QStringLiteral("f04materie"), QStringLiteral("f13rip_ud.id_doc")};
+}
+
+rules::ListColumns holderColumn(const QString &id)
+{
+    rules::ListColumns columns;
+    columns.holder = id;
+    return columns;
 }
 
 // The two search texts of the distribution list, then its order.
@@ -102,43 +100,12 @@ void searchedAndOrdered(Statement &s, const QString &cercaMat, const QString &ce
 Statement distributionList(const SharedQueries &sql, const SlotContext &c, const QString &cercaMat,
                            const QString &cercaDoc)
 {
-    const QString hN = slotName(c.slot);
     Statement s;
-    s.sql = courseFirst(sql.sql_rud) + QStringLiteral("AND f16moduli.id_cor=? AND f13rip_ud.hprev>f13rip_ud.hassegn");
+    s.sql = courseFirst(sql.sql_rud) + QStringLiteral("AND f16moduli.id_cor=?");
     s.params << c.courseId;
-    s.sql += byIdOf(QStringLiteral("f13rip_ud.id"), c.day.assignedCorrections(c.slot), s.params);
-    s.sql += QStringLiteral(" AND f13rip_ud.dal<=? AND f13rip_ud.al>=?");
-    s.params << c.date << c.date;
-    // Only the limits of this course count: each limit row belongs to one.
-    s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f18limiti_mat lim where lim.id_cor=f16moduli.id_cor "
-                            "and lim.id_mat=f16moduli.id_mat and lim.giorno=? and lim.%1='N')")
-                 .arg(hN);
-    s.params << c.weekday;
-    s.sql += belowDailyMaximum(QStringLiteral("f04materie"), QStringLiteral("f16moduli.id_cor"), c, s.params);
-    s.sql += trainerFree(QStringLiteral("f13rip_ud.id_doc"), c, s.params);
-    // The course's own day on that date is the day being edited.
-    s.sql += QStringLiteral(" AND NOT EXISTS (select 1 from f20orario busy where busy.data=? "
-                            "and busy.%1=f13rip_ud.id_doc and busy.id_cor<>f16moduli.id_cor)")
-                 .arg(slotColumn(c.slot, QStringLiteral("id_doc")));
-    s.params << c.date;
+    s.sql += rules::listFilters(rules::Target::Distributions, distributionColumns(), c, s.params);
     searchedAndOrdered(s, cercaMat, cercaDoc);
     return s;
-}
-
-QString belowDailyMaximum(const QString &subject, const QString &courseColumn, const SlotContext &c,
-                          QVariantList &params)
-{
-    // The sum reads the subject again under an alias of its own: an
-    // aggregate of outer columns only would belong to the outer query.
-    QStringList stored;
-    for (int n = 1; n <= kSlotsOfADay; ++n)
-        stored << QStringLiteral("IIF(o.%1=ms.id, 1, 0)").arg(slotColumn(n, QStringLiteral("id_mat")));
-    QString sql = QStringLiteral(" AND (COALESCE(%1.maxh, 0)<=0 OR %1.maxh>COALESCE((select sum(%2) from f20orario o "
-                                 "INNER JOIN f04materie ms ON ms.id=%1.id where o.data=? and o.id_cor=%3 and o.id<>?), 0)")
-                      .arg(subject, stored.join(QLatin1Char('+')), courseColumn);
-    params << c.date << c.day.dayId.value_or(0);
-    sql += byIdOf(subject + QStringLiteral(".id"), c.day.subjectHoursBesides(c.slot), params);
-    return sql + QLatin1Char(')');
 }
 
 Statement distributionCandidates(const SharedQueries &sql, qint64 courseId, const QString &cercaMat,
@@ -155,7 +122,8 @@ Statement roomList(const SharedQueries &sql, const SlotContext &c)
 {
     Statement s;
     s.sql = sql.sql_str + QStringLiteral("WHERE 1=1")
-        + roomFree(QStringLiteral("f02strutture.id"), c, s.params) + QStringLiteral(" ORDER BY Sigla");
+        + rules::listFilters(rules::Target::Rooms, holderColumn(QStringLiteral("f02strutture.id")), c, s.params)
+        + QStringLiteral(" ORDER BY Sigla");
     return s;
 }
 
@@ -169,14 +137,16 @@ namespace {
 const QString kTutor = QStringLiteral("tutor");
 const QString kCoTeacher = QStringLiteral("co-docente");
 
-// The trainers of a figure; free in the slot when c is given.
-Statement trainersOfFigure(const SharedQueries &sql, const SlotContext *c, const QString &figura)
+// The trainers of a figure; only those the list's rules leave in the slot
+// when c is given.
+Statement trainersOfFigure(const SharedQueries &sql, const SlotContext *c, const QString &figura,
+                           rules::Target target)
 {
     Statement s;
     s.sql = sql.sql_doc + QStringLiteral("WHERE lower(figura)=?");
     s.params << figura;
     if (c)
-        s.sql += trainerFree(QStringLiteral("f07docenti.id"), *c, s.params);
+        s.sql += rules::listFilters(target, holderColumn(QStringLiteral("f07docenti.id")), *c, s.params);
     s.sql += QStringLiteral(" ORDER BY Cognome, Nome");
     return s;
 }
@@ -185,29 +155,29 @@ Statement trainersOfFigure(const SharedQueries &sql, const SlotContext *c, const
 
 Statement tutorList(const SharedQueries &sql, const SlotContext &c)
 {
-    return trainersOfFigure(sql, &c, kTutor);
+    return trainersOfFigure(sql, &c, kTutor, rules::Target::Tutors);
 }
 
 Statement coTeacherList(const SharedQueries &sql, const SlotContext &c)
 {
-    return trainersOfFigure(sql, &c, kCoTeacher);
+    return trainersOfFigure(sql, &c, kCoTeacher, rules::Target::CoTeachers);
 }
 
 Statement tutorCandidates(const SharedQueries &sql)
 {
-    return trainersOfFigure(sql, nullptr, kTutor);
+    return trainersOfFigure(sql, nullptr, kTutor, rules::Target::Tutors);
 }
 
 Statement coTeacherCandidates(const SharedQueries &sql)
 {
-    return trainersOfFigure(sql, nullptr, kCoTeacher);
+    return trainersOfFigure(sql, nullptr, kCoTeacher, rules::Target::CoTeachers);
 }
 
 Statement trainerLessons(const SharedQueries &sql, qint64 trainerId, const QDate &date)
 {
     Statement s;
     QStringList anySlot;
-    for (int n = 1; n <= kSlotsOfADay; ++n) {
+    for (int n = 1; n <= kSlotCount; ++n) {
         anySlot << slotColumn(n, QStringLiteral("id_doc")) + QStringLiteral("=?");
         s.params << trainerId;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The lists a slot of the day editor offers: only what may go into slot N
 // of the course on that date. Each list is the shared list text of its
-// table (same columns, same aliases) with the exclusions as bound
-// conditions; every exclusion is one indexed look-up per candidate.
+// table (same columns, same aliases) with the SQL filters of the rules
+// that hide a candidate (RuleTable) as bound conditions; every exclusion
+// is one indexed look-up per candidate.
 
 #include "SharedQueries.h"
 #include "SlotContext.h"
@@ -35,15 +36,6 @@ Statement distributionCandidates(const SharedQueries &sql, qint64 courseId, cons
 Statement roomCandidates(const SharedQueries &sql);
 Statement tutorCandidates(const SharedQueries &sql);
 Statement coTeacherCandidates(const SharedQueries &sql);
-
-// " AND (…)": the subject (the alias of a f04materie row) has no daily
-// maximum, or fewer hours than it in the course's day on c.date (the course
-// is the column courseColumn of the outer query): the hours stored in the
-// course's saved days of the date other than the one being edited, and
-// those on screen in the day being edited besides slot c.slot. Its values
-// are appended to params.
-QString belowDailyMaximum(const QString &subject, const QString &courseColumn, const SlotContext &c,
-                          QVariantList &params);
 
 // The saved days (active courses) in which the trainer teaches, in any
 // slot; only that date when date is valid. By date.

@@ -1,7 +1,8 @@
 #pragma once
-// The calendar rule shared by every slot list: a trainer or a room is
-// unavailable in slot N when a row of its calendar, for that date or for
-// that weekday (a row without date), holds "N" in column hN.
+// The SQL of the calendars' rules (TrainerCalendar, RoomCalendar) in the
+// slot lists: a trainer or a room is unavailable in slot N when a row of
+// its calendar, for that date or for that weekday (a row without date),
+// holds "N" in column hN.
 
 #include "SlotContext.h"
 

@@ -2,7 +2,7 @@
 // and thread: through the embedded engine and, when QUADRIVO_TEST_SERVER
 // names one, through the real server.
 #include "Connector.h"
-#include "DayClashes.h"
+#include "SaveSteps.h"
 #include "DayChecks.h"
 #include "DaySave.h"
 #include "DayWrite.h"

@@ -1,5 +1,5 @@
-// The slot lists keep their own SQL; the slot rules say why something
-// cannot go into a slot. On a random planning (calendars by date and by
+// The slot lists are built from the SQL filters of the table of rules; the
+// same rules, in memory, say why something cannot go into a slot. On a random planning (calendars by date and by
 // weekday, limits, subjects' daily maxima, saved days of three courses)
 // the two must agree for every slot of several dates, with no day on
 // screen, a new day or the course's saved day reopened, its slots changed
@@ -10,6 +10,7 @@
 #include "FactsLoading.h"
 #include "PickChecks.h"
 #include "RandomPlanning.h"
+#include "RuleTable.h"
 #include "SlotListFixture.h"
 #include "SlotLists.h"
 #include "SlotRules.h"
@@ -131,10 +132,12 @@ TEST_F(SlotRulesAgreementTest, ListsOfferExactlyWhatTheRulesLeave)
         }
     }
 
-    // The planning must give every slot reason a chance to be missed.
+    // The planning must give every rule of a slot's lists a chance to be missed.
     EXPECT_GT(listed, 0);
-    for (const Reason reason : {Reason::HoursPlaced, Reason::NoPeriod, Reason::OutsidePeriod, Reason::SubjectLimit,
-                                Reason::DailyMaximum, Reason::TrainerUnavailable, Reason::TrainerBusy, Reason::RoomUnavailable,
-                                Reason::RoomTaken, Reason::TutorTaken, Reason::CoTeacherTaken})
+    for (const Rule *rule : ruleTable()) {
+        if (rule->judges(Target::Date))
+            continue;
+        const Reason reason = rule->reason();
         EXPECT_TRUE(seen.count(reason)) << "reason " << int(reason) << " never found";
+    }
 }

@@ -1,9 +1,7 @@
 #include "LessonChecks.h"
 
-#include "DateText.h"
-#include "SlotRules.h"
+#include "RuleTable.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -13,120 +11,40 @@ namespace timetable::rules {
 
 namespace {
 
-// One role a trainer or a room plays in a slot: how to read its id and
-// name from a saved slot, and how its clashes are written (the slot rules'
-// words, without the slot: the list shows it in a column of its own).
-struct Role {
-    Clash unavailable;
-    Clash taken;
-    QString unavailableText; // "Formatore non disponibile "
-    QString takenText;       // "Formatore già impegnato nel corso "
-    Id SavedSlot::*id;
-    QString SavedSlot::*name;
-    bool isRoom;
-};
-
-const std::vector<Role> &roles()
-{
-    static const std::vector<Role> all{
-        {Clash::TeacherUnavailable, Clash::TeacherBusy, QStringLiteral("Formatore non disponibile "),
-         QStringLiteral("Formatore già impegnato nel corso "), &SavedSlot::teacherId, &SavedSlot::teacherName,
-         false},
-        {Clash::RoomUnavailable, Clash::RoomTaken, QStringLiteral("Aula non disponibile "),
-         QStringLiteral("Aula già assegnata al corso "), &SavedSlot::roomId, &SavedSlot::roomCode, true},
-        {Clash::TutorUnavailable, Clash::TutorTaken, QStringLiteral("Formatore non disponibile "),
-         QStringLiteral("Tutor già impegnato nel corso "), &SavedSlot::tutorId, &SavedSlot::tutorName, false},
-        {Clash::CoTeacherUnavailable, Clash::CoTeacherTaken, QStringLiteral("Formatore non disponibile "),
-         QStringLiteral("Co-docente già impegnato nel corso "), &SavedSlot::coTeacherId,
-         &SavedSlot::coTeacherName, false},
-    };
-    return all;
-}
-
-// " (ROSSI MARIO)", or nothing when the slot keeps no text.
-QString whose(const QString &name)
-{
-    const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() ? QString() : QStringLiteral(" (") + trimmed + QLatin1Char(')');
-}
-
-// "il martedì" for a weekly calendar row, "il 16/03/2027" for a dated one.
-QString when(const CalendarRow &row)
-{
-    return QStringLiteral("il ") + (row.date.isValid() ? dateText(row.date) : row.weekday);
-}
-
-bool inScope(const SavedSlot &s, const LessonScope &scope)
-{
-    return s.courseActive && (scope.includePast || !scope.today.isValid() || s.date >= scope.today);
-}
-
+// Walks the saved lessons through the table of rules: the rules of the
+// date once per day, then, for each role the lesson fills (its
+// distribution with teacher and subject, room, tutor, co-teacher), the
+// rules judging that role, in the table's order.
 class Walk {
 public:
-    Walk(const PlanningFacts &facts, const LessonScope &scope) : m_facts(facts), m_scope(scope) {}
+    Walk(const PlanningFacts &facts, const LessonScope &scope) : m_lessons{facts, scope} {}
 
     void lesson(const SavedSlot &s)
     {
-        day(s);
-        if (s.subjectId && m_facts.limitClosed(s.courseId, *s.subjectId, s.weekday, s.slot))
-            add(s, s.slot, Clash::SubjectLimit, *s.subjectId,
-                QStringLiteral("Materia esclusa per il corso il ") + s.weekday + whose(s.subjectCode));
-        if (s.subjectId)
-            dailyHour(s);
-        for (const Role &role : roles()) {
-            const Id &id = s.*(role.id);
-            if (!id)
-                continue;
-            const CalendarRow *closed = role.isRoom ? m_facts.roomClosed(*id, s.date, s.weekday, s.slot)
-                                                    : m_facts.trainerClosed(*id, s.date, s.weekday, s.slot);
-            if (closed)
-                add(s, s.slot, role.unavailable, *id, role.unavailableText + when(*closed) + whose(s.*(role.name)));
-            for (const SavedSlot *other : m_facts.savedIn(s.date, s.slot)) {
-                if (other->dayId == s.dayId || other->*(role.id) != id)
-                    continue;
-                // The pair is told once: on the later day when both are in scope.
-                if (inScope(*other, m_scope) && other->dayId > s.dayId)
-                    continue;
-                add(s, s.slot, role.taken, *id, role.takenText + other->courseCode + whose(s.*(role.name)));
-            }
+        if (!m_daysSeen.contains(s.dayId)) {
+            m_daysSeen.insert(s.dayId);
+            check(s, Target::Date);
         }
+        for (const Target target : kListTargets)
+            check(s, target);
     }
 
     std::vector<Violation> take() { return std::move(m_found); }
 
 private:
-    // One more hour of the slot's subject in its day: beyond the maximum,
-    // the slot breaks it (a day's slots come in slot order).
-    void dailyHour(const SavedSlot &s)
+    void check(const SavedSlot &s, Target target)
     {
-        const std::optional<int> maximum = m_facts.dailyMaximum(*s.subjectId);
-        if (!maximum)
-            return;
-        const int hours = ++m_subjectHours[qMakePair(s.dayId, *s.subjectId)];
-        if (hours > *maximum)
-            add(s, s.slot, Clash::DailyMaximum, *s.subjectId,
-                QStringLiteral("Materia oltre il massimo di %1 ore nel giorno").arg(*maximum) + whose(s.subjectCode));
+        for (const Rule *rule : ruleTable()) {
+            if (!rule->judges(target))
+                continue;
+            for (const LessonFinding &f : rule->lessonCheck(m_lessons, s, target))
+                m_found.push_back({s.dayId, s.date, s.weekday, s.courseId, s.courseCode, f.slot, f.clash, f.owner,
+                                   f.what});
+        }
     }
 
-    // Sunday and holiday belong to the day: told once, with slot 0.
-    void day(const SavedSlot &s)
-    {
-        if (m_daysSeen.contains(s.dayId))
-            return;
-        m_daysSeen.insert(s.dayId);
-        for (const Finding &f : dayReasons(m_facts, s.date))
-            add(s, 0, f.reason == Reason::Sunday ? Clash::Sunday : Clash::Holiday, 0, f.text);
-    }
-
-    void add(const SavedSlot &s, int slot, Clash clash, qint64 owner, const QString &what)
-    {
-        m_found.push_back({s.dayId, s.date, s.weekday, s.courseId, s.courseCode, slot, clash, owner, what});
-    }
-
-    const PlanningFacts &m_facts;
-    const LessonScope &m_scope;
+    LessonContext m_lessons;
     QSet<qint64> m_daysSeen;
-    QHash<QPair<qint64, qint64>, int> m_subjectHours; // (day, subject)
     std::vector<Violation> m_found;
 };
 
@@ -176,6 +94,11 @@ bool ChangeFilter::concerns(const Violation &v) const
         return v.clash == Clash::DailyMaximum && v.subjectOrOwnerId == subjectId;
     }
     return false;
+}
+
+bool inScope(const SavedSlot &s, const LessonScope &scope)
+{
+    return s.courseActive && (scope.includePast || !scope.today.isValid() || s.date >= scope.today);
 }
 
 QDate firstDateToRead(const LessonScope &scope)

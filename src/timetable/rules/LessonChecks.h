@@ -4,8 +4,8 @@
 // maximum in the day, a teacher, tutor,
 // co-teacher or room whose calendar closes the slot, and the same trainer
 // or room held in the same slot of the same date by two courses (in the
-// same role). The rules are the planning facts' look-ups; this unit only
-// walks the saved slots and says what each clash is.
+// same role). Each rule's check of a saved lesson is in the table of rules
+// (RuleTable); this unit walks the saved slots through it.
 
 #include "PlanningFacts.h"
 
@@ -77,6 +77,10 @@ struct ChangeFilter {
 // slots beyond the maximum, in slot order.
 std::vector<Violation> lessonViolations(const PlanningFacts &facts, const LessonScope &scope,
                                         const ChangeFilter &filter = ChangeFilter::all());
+
+// Whether a saved lesson is one the scope checks: of an active course, and
+// not before today unless the past is asked for.
+bool inScope(const SavedSlot &s, const LessonScope &scope);
 
 // The saved-days scope the facts must be read with for a check from today.
 QDate firstDateToRead(const LessonScope &scope);

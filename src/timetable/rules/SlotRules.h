@@ -1,8 +1,9 @@
 #pragma once
 // The reasons why something cannot go into slot N of a course on a date,
-// written once. The slot lists of the day editor keep their own fast SQL;
-// a test holds them to these rules: a candidate is in a list exactly when
-// no reason of effect Hidden applies to it.
+// as the table of rules (RuleTable) finds them on the planning facts. The
+// slot lists of the day editor are built from the same table's SQL
+// filters; a test holds the two together: a candidate is in a list
+// exactly when no reason of effect Hidden applies to it.
 
 #include "PlanningFacts.h"
 #include "SlotContext.h"
@@ -32,6 +33,7 @@ enum class Reason {
 // Hidden: the slot list leaves the candidate out. Refused: the list shows
 // it, but the pick (or, for Holiday and Sunday, the date field) refuses it.
 enum class Effect { Hidden, Refused };
+// The effect of the reason's rule.
 Effect effectOf(Reason reason);
 
 struct Finding {
@@ -44,8 +46,8 @@ struct Finding {
 QList<Finding> dayReasons(const PlanningFacts &facts, const QDate &date);
 
 // Reasons a distribution of c.courseId cannot go into slot c.slot of
-// c.date; empty when it can. In a fixed order: hours, period, limit, daily
-// maximum, trainer's calendar, trainer busy. The day being edited (c.day)
+// c.date; empty when it can. In the table's order: hours, period, limit,
+// daily maximum, trainer's calendar, trainer busy. The day being edited (c.day)
 // counts as it is on screen, its own saved row not at all: the hours left
 // and the subject's hours of the day are those it would have with the
 // distribution in slot c.slot, and only other courses' days hold trainers.
@@ -55,15 +57,6 @@ QList<Finding> distributionReasons(const PlanningFacts &facts, const SlotContext
 QList<Finding> roomReasons(const PlanningFacts &facts, const SlotContext &c, qint64 roomId);
 QList<Finding> tutorReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId);
 QList<Finding> coTeacherReasons(const PlanningFacts &facts, const SlotContext &c, qint64 trainerId);
-
-// What the rules say of a trainer or room another course holds in the slot
-// (TrainerBusy, RoomTaken, TutorTaken, CoTeacherTaken):
-// "Aula già assegnata al corso OSS-2, 3ª ora".
-QString heldText(Reason reason, const QString &course, int slot);
-
-// What the daily maximum rule says of a subject at its maximum:
-// "Materia già al massimo di 2 ore nel giorno".
-QString dailyMaximumText(int maximum);
 
 // True when one of the findings hides the candidate from its list.
 bool hidden(const QList<Finding> &findings);
