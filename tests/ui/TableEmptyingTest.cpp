@@ -307,6 +307,11 @@ TEST_F(TableEmptyingTest, OnlyTheListedTablesCanBeEmptied)
         EXPECT_FALSE(isEmptyingTable(name)) << name;
         EXPECT_THROW(svuota_tabella(*dm, name), fb::Error) << name;
     }
+    // A choice naming one table outside the list touches nothing, not even
+    // the tables of the list before it or the organisation row.
+    run("UPDATE f01ente SET denom=?", {"Ente di prova"});
+    EXPECT_THROW(emptyTables(*dm, true, {"F02STRUTTURE", "RDB$RELATIONS"}), fb::Error);
+    EXPECT_EQ(select("select denom from f01ente").value(0, "denom").toString(), "Ente di prova");
     EXPECT_EQ(counts(), rows);
 }
 
