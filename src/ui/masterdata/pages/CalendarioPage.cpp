@@ -15,6 +15,7 @@
 #include "SlotBoxes.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "TrainerNotes.h"
 #include "WriteTransaction.h"
 
 #include "prints/PlanningPrints.h"
@@ -101,8 +102,6 @@ const Gemello &Gemello::formatori()
         s.subjectCaption = QStringLiteral("Formatore e Note/Preferenze");
         s.subjectLength = 50;
         s.notesField = QStringLiteral("edt_note_occ");
-        s.notesTable = QStringLiteral("f07docenti");
-        s.notesColumn = QStringLiteral("note");
         s.boxSuffix = QStringLiteral("_sta");
         s.hourBoxes = QStringLiteral("ckb_h%1sta");
         s.allHours = QStringLiteral("ckb_tutto_doc");
@@ -450,13 +449,9 @@ CalendarioPage::Esito CalendarioPage::scrivi(const QList<Riga> &righe)
     const QString subj = m_g.subjectColumn;
     const QString date = m_g.dateColumn;
     WriteTransaction write(*dm);
-    if (noteCambiate()) {
-        if (!write.take(m_g.notesTable, subject)) {
-            esito.bloccato = true;
-            return esito;
-        }
-        write.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE id=?").arg(m_g.notesTable, m_g.notesColumn),
-                      {m_notes->text(), subject});
+    if (noteCambiate() && !writeTrainerNotes(write, subject, m_notes->text())) {
+        esito.bloccato = true;
+        return esito;
     }
     for (const Riga &riga : righe) {
         const bool perData = riga.giorno.isEmpty();

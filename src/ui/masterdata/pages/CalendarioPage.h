@@ -36,8 +36,7 @@ struct Gemello {
     QString listOrder;                 // "ORDER BY struttura, data, ng"
     QString subjectField, subjectCaption;
     int subjectLength;
-    QString notesField;                // the subject's notes; empty when the twin has none
-    QString notesTable, notesColumn;   // where the notes are kept: the trainer's row
+    QString notesField;                // the trainer's notes; empty when the twin has none
     QString boxSuffix;                 // ckb_lun<suffix> …, ckb_gg<suffix>, mke_data<suffix>
     QString hourBoxes, allHours, hourLabels;
     // The picker of the room or trainer.
