@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "EmptyingTables.h"
 #include "FbError.h"
+#include "TableEmptying.h"
 #include "TableEmptyingPanel.h"
 #include "TablesFixture.h"
 #include "Tfrm_menu.h"
@@ -84,8 +85,8 @@ protected:
     QMap<QString, qint64> generators()
     {
         QMap<QString, qint64> values;
-        for (const EmptyingTable &t : emptyingTables())
-            if (t.restart)
+        for (const EmptiableTable &t : emptiableTables())
+            if (t.restartIds)
                 values[t.table] =
                     select("select gen_id(GEN_" + t.table + "_ID, 0) AS g from rdb$database").value(0, "g").toLongLong();
         return values;
@@ -194,12 +195,10 @@ TEST_F(TableEmptyingTest, EmptyingEverythingRestartsIdsAndKeepsCourseZero)
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(ticked().isEmpty());
 
-    for (const EmptyingTable &t : emptyingTables()) {
-        if (t.table.isEmpty())
-            continue;
+    for (const EmptiableTable &t : emptiableTables()) {
         SCOPED_TRACE(t.table.toStdString());
         EXPECT_EQ(count(t.table), t.table == "F12CORSI" ? 1 : 0);
-        if (t.restart) {
+        if (t.restartIds) {
             EXPECT_EQ(insertRow(t.table), 1);
         }
     }
@@ -306,8 +305,13 @@ TEST_F(TableEmptyingTest, OnlyTheListedTablesCanBeEmptied)
     EXPECT_TRUE(isEmptyingTable("F02STRUTTURE"));
     for (const char *name : {"", "F02STRUTTURE WHERE 1=1", "F01ENTE", "f02strutture", "RDB$RELATIONS"}) {
         EXPECT_FALSE(isEmptyingTable(name)) << name;
-        EXPECT_THROW(panel()->svuota_tabella(name, "S"), fb::Error) << name;
+        EXPECT_THROW(svuota_tabella(*dm, name), fb::Error) << name;
     }
+    // A choice naming one table outside the list touches nothing, not even
+    // the tables of the list before it or the organisation row.
+    run("UPDATE f01ente SET denom=?", {"Ente di prova"});
+    EXPECT_THROW(emptyTables(*dm, true, {"F02STRUTTURE", "RDB$RELATIONS"}), fb::Error);
+    EXPECT_EQ(select("select denom from f01ente").value(0, "denom").toString(), "Ente di prova");
     EXPECT_EQ(counts(), rows);
 }
 

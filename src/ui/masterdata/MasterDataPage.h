@@ -1,7 +1,7 @@
 #pragma once
 // A page of the master-data form: the record pattern, with the form's own
-// services (the search panel, the rewriting of timetable slots, the code
-// changed by the last save, the check of the lessons a change breaks).
+// services (the search panel, the code changed by the last save, the check
+// of the lessons a change breaks).
 
 #include "RecordPage.h"
 

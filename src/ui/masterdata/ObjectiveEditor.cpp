@@ -4,6 +4,7 @@
 #include "DatasetGrid.h"
 #include "FbError.h"
 #include "ObiettiviPage.h"
+#include "ObjectiveRows.h"
 #include "PageWidgets.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
@@ -39,9 +40,12 @@ ObjectiveEditor::ObjectiveEditor(Tfrm_tabelle *form, QWidget *page, const Object
         if (!m_editing)
             setEditing(true);
     });
-    m_id = new QLabel(page);
-    m_id->setObjectName(QLatin1String(names.id));
-    m_id->hide();
+    if (names.id) {
+        auto *label = new QLabel(page);
+        label->setObjectName(QLatin1String(names.id));
+        label->hide();
+        m_id.showIn(label);
+    }
     auto *pickButton = toolButton(QLatin1String(names.pick), QStringLiteral("..."), QStringLiteral("Scegli l'obiettivo"), page);
     auto *removeButton = toolButton(QLatin1String(names.remove), QStringLiteral("X"), QStringLiteral("Togli l'obiettivo"), page);
     auto *activateButton = pushButton(names.activate, QStringLiteral("Attiva Inserimento/Modifica Obiettivo"), page);
@@ -99,13 +103,13 @@ void ObjectiveEditor::take()
 
 void ObjectiveEditor::set(const QVariant &id, const QString &text)
 {
-    m_id->setText(id.isNull() ? QString() : id.toString());
+    m_id.set(id);
     m_edit->setText(id.isNull() ? QString() : text);
 }
 
 void ObjectiveEditor::remove()
 {
-    m_id->clear();
+    m_id.clear();
     m_edit->clear();
     setEditing(false);
 }
@@ -127,30 +131,27 @@ void ObjectiveEditor::insert()
     setEditing(false);
     QVariant id;
     try {
-        dm->query.run(QStringLiteral("INSERT INTO f15obiettivi (descr_ob) VALUES (?) RETURNING id"), {m_edit->text()});
-        id = dm->query.field(QStringLiteral("id"));
-        dm->query.close();
+        id = insertObjective(*dm, m_edit->text());
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;
     }
     reopenList(id);
-    m_id->setText(id.toString());
+    m_id.set(id);
 }
 
 void ObjectiveEditor::modify()
 {
     if (!m_editing)
         return;
-    if (m_id->text().isEmpty()) {
+    if (m_id.isEmpty()) {
         dm->messaggio(QStringLiteral("Per modificare un obiettivo bisogna prima selezionarlo dalla tabella"));
         return;
     }
     setEditing(false);
-    const qint64 id = m_id->text().toLongLong();
+    const qint64 id = m_id.id();
     try {
-        dm->query.run(QStringLiteral("UPDATE f15obiettivi SET descr_ob=? WHERE id=?"), {m_edit->text(), id});
-        dm->query.close();
+        renameObjective(*dm, id, m_edit->text());
     } catch (const fb::Error &e) {
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;

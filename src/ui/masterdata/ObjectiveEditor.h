@@ -5,6 +5,7 @@
 // The two pages name its components differently; the behaviour is one.
 // The objective's text can always be typed into: typing is editing.
 
+#include "HeldId.h"
 #include "PickSheet.h"
 
 #include <QObject>
@@ -12,11 +13,12 @@
 #include <QVariant>
 
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class Tfrm_tabelle;
 
+// The components' names; id names a label that shows the objective's id
+// (null: none).
 struct ObjectiveNames {
     const char *edit, *id, *pick, *remove, *activate, *insert, *modify;
     const char *sheetPages, *sheet, *grid, *search;
@@ -28,7 +30,8 @@ public:
     ObjectiveEditor(Tfrm_tabelle *form, QWidget *page, const ObjectiveNames &names);
 
     QLineEdit *edit() const { return m_edit; }
-    QLabel *idLabel() const { return m_id; }
+    // The objective's id (empty: none).
+    HeldId &id() { return m_id; }
     // The field with its buttons, for the page's layout.
     QHBoxLayout *row() const { return m_row; }
     const PickSheet &sheet() const { return m_sheet; }
@@ -53,7 +56,7 @@ private:
 
     Tfrm_tabelle *m_form;
     QLineEdit *m_edit;
-    QLabel *m_id;
+    HeldId m_id;
     QHBoxLayout *m_row;
     QPushButton *m_insert;
     QPushButton *m_modify;

@@ -26,31 +26,51 @@ std::function<QWidget *(Tfrm_tabelle *)> make()
     return [](Tfrm_tabelle *form) -> QWidget * { return new Page(form); };
 }
 
+// The page's own opening: its lists, its clear action.
+template <typename Page>
+std::function<void(QWidget *)> opening()
+{
+    return [](QWidget *page) { static_cast<Page *>(page)->apri(); };
+}
+
+template <typename Page>
+PageDefinition page(const char *name, const char *caption, bool sharedTextsFirst = false)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(caption), make<Page>(), opening<Page>(), sharedTextsFirst};
+}
+
+PageDefinition noEditor(const char *name, const char *caption)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(caption), {}, {}};
+}
+
+constexpr bool kSharedTexts = true;
+
 } // namespace
 
 const QList<PageDefinition> &pageDefinitions()
 {
     static const QList<PageDefinition> pages = {
-        {QStringLiteral("p_ente"), QStringLiteral("Ente Gestore"), make<EntePage>()},
-        {QStringLiteral("p_categorie"), QStringLiteral("Categoria Materie"), make<CategoriePage>()},
-        {QStringLiteral("p_obiettivi"), QStringLiteral("Obiettivi"), make<ObiettiviPage>()},
-        {QStringLiteral("p_stampe"), QStringLiteral("...stampe..."), {}},
-        {QStringLiteral("p_feste"), QStringLiteral("Festività"), make<FestePage>()},
-        {QStringLiteral("p_note"), QStringLiteral("Note"), make<NotePage>()},
-        {QStringLiteral("p_agenzie"), QStringLiteral("Agenzie"), make<AgenziePage>()},
-        {QStringLiteral("p_materie"), QStringLiteral("Materie"), make<MateriePage>()},
-        {QStringLiteral("p_tutor"), QStringLiteral("Tutor"), {}},
-        {QStringLiteral("p_doc"), QStringLiteral("Formatori"), make<DocentiPage>()},
-        {QStringLiteral("p_strutture"), QStringLiteral("Strutture / Aule"), make<StrutturePage>()},
-        {QStringLiteral("p_doc_mat"), QStringLiteral("Abbinamento Docenti - Materie - Corsi"), make<AbbinamentiPage>()},
-        {QStringLiteral("p_annualita"), QStringLiteral("Corsi"), make<CorsiPage>()},
-        {QStringLiteral("p_rud"), QStringLiteral("Ripartizioni Unità Didattiche"), make<RipartizioniPage>()},
-        {QStringLiteral("p_moduli"), QStringLiteral("Moduli"), make<ModuliPage>()},
-        {QStringLiteral("p_limiti_mat"), QStringLiteral("Limitazione Materie"), make<LimitiMateriePage>()},
-        {QStringLiteral("p_unita"), QStringLiteral("Unità Didattiche"), make<UnitaPage>()},
-        {QStringLiteral("p_occ"), QStringLiteral("Occupazione Strutture"), make<OccupazioneStrutturePage>()},
-        {QStringLiteral("p_stato_doc"), QStringLiteral("Occupazione Formatori"), make<OccupazioneFormatoriPage>()},
-        {QStringLiteral("p_requisiti"), QStringLiteral("Pre-requisiti Ripartizioni"), make<RequisitiPage>()},
+        page<EntePage>("p_ente", "Ente Gestore"),
+        page<CategoriePage>("p_categorie", "Categoria Materie"),
+        page<ObiettiviPage>("p_obiettivi", "Obiettivi"),
+        noEditor("p_stampe", "...stampe..."),
+        page<FestePage>("p_feste", "Festività"),
+        page<NotePage>("p_note", "Note"),
+        page<AgenziePage>("p_agenzie", "Agenzie"),
+        page<MateriePage>("p_materie", "Materie", kSharedTexts),
+        noEditor("p_tutor", "Tutor"),
+        page<DocentiPage>("p_doc", "Formatori"),
+        page<StrutturePage>("p_strutture", "Strutture / Aule", kSharedTexts),
+        page<AbbinamentiPage>("p_doc_mat", "Abbinamento Docenti - Materie - Corsi"),
+        page<CorsiPage>("p_annualita", "Corsi", kSharedTexts),
+        page<RipartizioniPage>("p_rud", "Ripartizioni Unità Didattiche", kSharedTexts),
+        page<ModuliPage>("p_moduli", "Moduli"),
+        page<LimitiMateriePage>("p_limiti_mat", "Limitazione Materie", kSharedTexts),
+        page<UnitaPage>("p_unita", "Unità Didattiche", kSharedTexts),
+        page<OccupazioneStrutturePage>("p_occ", "Occupazione Strutture", kSharedTexts),
+        page<OccupazioneFormatoriPage>("p_stato_doc", "Occupazione Formatori", kSharedTexts),
+        page<RequisitiPage>("p_requisiti", "Pre-requisiti Ripartizioni"),
     };
     return pages;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The pages of the master-data form, by index: name, tab caption and the
-// function that builds the page (null while a page has no editor yet).
+// The pages of the master-data form, by index: name, tab caption, the
+// function that builds the page and the one that opens it from the menu
+// (both null for a page that has no editor), and whether the shared list
+// texts are rebuilt before it opens.
 
 #include <QList>
 #include <QString>
@@ -13,6 +15,8 @@ struct PageDefinition {
     QString name;
     QString caption;
     std::function<QWidget *(Tfrm_tabelle *)> create;
+    std::function<void(QWidget *)> open;
+    bool sharedTextsFirst = false;
 };
 
 const QList<PageDefinition> &pageDefinitions();

@@ -1,6 +1,7 @@
 #include "SlotBoxes.h"
 
 #include "Dataset.h"
+#include "OrganisationRow.h"
 #include "Tdm.h"
 
 #include <QCheckBox>
@@ -66,11 +67,7 @@ void SlotBoxes::clear()
 
 void SlotBoxes::orari_in_etichette()
 {
-    dm->t_ente.close();
-    dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
-    dm->t_ente.open();
-    if (!dm->t_ente.isEmpty())
-        for (int n = 1; n <= kSlots; ++n)
-            m_labels[n - 1]->setText(dm->t_ente.text(QStringLiteral("ora%1").arg(n)));
-    dm->t_ente.close();
+    const QStringList times = organisationSlotTimes(*dm);
+    for (int n = 0; n < times.size() && n < m_labels.size(); ++n)
+        m_labels[n]->setText(times[n]);
 }

@@ -8,7 +8,6 @@
 #include "PickSheet.h"
 #include "Tdm.h"
 #include "UnsavedEdits.h"
-#include "WriteTransaction.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -50,10 +49,6 @@ const QList<Widths> &widthTable()
     return table;
 }
 
-// Roles whose code or name is copied into the timetable slots.
-const QStringList kSlotRoles = {QStringLiteral("mat"), QStringLiteral("doc"), QStringLiteral("str"),
-                                QStringLiteral("tut"), QStringLiteral("codoc"), QStringLiteral("rud")};
-
 } // namespace
 
 Tfrm_tabelle::Tfrm_tabelle(QWidget *parent) : RecordForm(parent)
@@ -86,6 +81,16 @@ void Tfrm_tabelle::buildPages()
         }
         pgc_tab->addTab(page, def.caption);
     }
+}
+
+void Tfrm_tabelle::apriPagina(int index)
+{
+    const PageDefinition &def = pageDefinitions().at(index);
+    if (def.sharedTextsFirst)
+        dm->imposta_sql_comuni();
+    if (def.open)
+        def.open(pgc_tab->widget(index));
+    mostra_pagina(index);
 }
 
 void Tfrm_tabelle::mostra_pagina(int index)
@@ -139,22 +144,6 @@ void Tfrm_tabelle::larghezze_colonne(const QString &key)
         if (auto *grid = findChild<DatasetGrid *>(QLatin1String(w.grid)))
             grid->setColumnWidths(w.columns);
     }
-}
-
-void Tfrm_tabelle::propaga_in_orario(WriteTransaction &write, const QString &idColumn, const QString &textColumn,
-                                     const QString &text, const QVariant &id)
-{
-    write.execute(QStringLiteral("UPDATE f20orario SET %1=? WHERE %2=?").arg(textColumn, idColumn), {text, id});
-}
-
-void Tfrm_tabelle::propaga_in_tutti_gli_slot(WriteTransaction &write, const QString &role, const QString &text,
-                                             const QVariant &id)
-{
-    if (!kSlotRoles.contains(role))
-        return;
-    for (int n = 1; n <= 12; ++n)
-        propaga_in_orario(write, QStringLiteral("h%1_id_%2").arg(n).arg(role),
-                          QStringLiteral("h%1_de_%2").arg(n).arg(role), text, id);
 }
 
 void Tfrm_tabelle::showEvent(QShowEvent *event)

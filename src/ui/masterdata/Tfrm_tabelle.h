@@ -1,8 +1,8 @@
 #pragma once
 // The master-data form: one page per table in a page control whose tabs
-// are hidden; the main menu shows one page at a time. The form holds what
+// are hidden; the main menu opens one page at a time. The form holds what
 // the pages share: the title, the organisation heading of the list prints,
-// the grid widths, the search panel, the rewriting of timetable slots.
+// the grid widths, the search panel.
 
 #include "LessonChecks.h"
 #include "RecordForm.h"
@@ -15,13 +15,16 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
-class WriteTransaction;
 
 class Tfrm_tabelle : public RecordForm {
     Q_OBJECT
 public:
     explicit Tfrm_tabelle(QWidget *parent = nullptr);
 
+    // What a menu entry does before it shows the form: the page of that
+    // index opened (its lists, "Pulisci"; the shared list texts rebuilt
+    // first where the page needs them), then shown alone.
+    void apriPagina(int index);
     // Shows only the page of that index and its caption in lbl_titolo_tab.
     void mostra_pagina(int index);
     void focusFirstField() override;
@@ -34,15 +37,6 @@ public:
     }
 
     void larghezze_colonne(const QString &key) override;
-    // Rewrites the copy of a code in every timetable slot that refers to
-    // the record, inside the save that changed the code: a failure fails
-    // the whole save (throws fb::Error), so the timetable never keeps old
-    // names beside a renamed record.
-    void propaga_in_orario(WriteTransaction &write, const QString &idColumn, const QString &textColumn,
-                           const QString &text, const QVariant &id);
-    // The twelve slots of one role (e.g. "mat": h1_id_mat/h1_de_mat …).
-    void propaga_in_tutti_gli_slot(WriteTransaction &write, const QString &role, const QString &text,
-                                   const QVariant &id);
 
     // Opens the search panel for a kind ("Docente", "Materia", "Obiettivo").
     void apriRicerca(const QString &kind, int top, int left);

@@ -1,8 +1,8 @@
 #pragma once
 // The entries of the main menu that open a page of the master-data form:
-// each prepares the datasets of its page, runs the page's clear action
-// ("Pulisci", which also ends any row lock), shows only that page and
-// shows the form modally. Named after the menu entry they serve.
+// each has the form open the page of its index (its lists and its clear
+// action "Pulisci", which also ends any row lock), show only that page,
+// and shows the form modally. Named after the menu entry they serve.
 
 namespace MenuEntries {
 

@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "EmptyingTables.h"
 #include "FbError.h"
+#include "TableEmptying.h"
 #include "Tdm.h"
 
 #include <QCheckBox>
@@ -219,44 +220,22 @@ void TableEmptyingPanel::AdvGlowButton26Click()
 bool TableEmptyingPanel::emptyChecked()
 {
     const QList<EmptyingTable> &tables = emptyingTables();
+    bool organisation = false;
+    QStringList chosen;
+    for (int i = 0; i < tables.size(); ++i) {
+        if (!m_boxes[i]->isChecked())
+            continue;
+        if (tables[i].table.isEmpty())
+            organisation = true;
+        else
+            chosen << tables[i].table;
+    }
     try {
-        // The organisation row first, then the tables in the order of their numbers.
-        for (int i = 0; i < tables.size(); ++i)
-            if (m_boxes[i]->isChecked() && tables[i].table.isEmpty())
-                dm->query.run(organisationResetSql());
-        dm->query.close();
-        for (int i = 0; i < tables.size(); ++i)
-            if (m_boxes[i]->isChecked() && !tables[i].table.isEmpty())
-                svuota_tabella(tables[i].table, tables[i].restart ? QStringLiteral("S") : QStringLiteral("N"));
+        emptyTables(*dm, organisation, chosen);
     } catch (const fb::Error &e) {
         // What was emptied stays emptied; the failed statement leaves nothing behind.
-        try {
-            dm->query.rollback();
-        } catch (const fb::Error &) {
-            // the connection itself failed: the error below says so
-        }
-        dm->query.close();
         dialogs().error(e.text());
         return false;
     }
     return true;
-}
-
-void TableEmptyingPanel::svuota_tabella(const QString &name, const QString &flag)
-{
-    // The name goes into the statements' text: only the tables of the list.
-    if (!isEmptyingTable(name))
-        throw fb::Error(QStringLiteral("Tabella %1 non svuotabile").arg(name));
-    dm->query.close();
-    dm->query.start();
-    dm->query.setSql(emptyingSql(name));
-    dm->query.execute();
-    dm->query.commit();
-    if (flag == QLatin1String("S")) {
-        dm->query.start();
-        dm->query.setSql(restartSql(name));
-        dm->query.execute();
-        dm->query.commit();
-    }
-    dm->query.close();
 }

@@ -31,10 +31,6 @@ public:
     // "X": closes the panel and unchecks every box.
     void AdvGlowButton27Click();
 
-    // Empties one table (upper-case name from the fixed list); flag "S"
-    // restarts its id generator. Throws fb::Error when a statement fails.
-    void svuota_tabella(const QString &name, const QString &flag);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "FbError.h"
 #include "Modal.h"
+#include "OrganisationRow.h"
 #include "SchemaScript.h"
 #include "IndexStatistics.h"
 #include "SchemaUpgrade.h"
@@ -280,9 +281,7 @@ void Tfrm_avvia::bbt_avviaClick()
     }
 
     try {
-        dm->t_ente.close();
-        dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
-        dm->t_ente.open();
+        openOrganisationRow(*dm);
     } catch (const fb::Error &) {
         // The organisation table may be missing only in a database that
         // is not this program's; the upgrade reports what fails.

@@ -7,6 +7,8 @@
 #include "FbError.h"
 #include "FieldCaption.h"
 #include "FieldValues.h"
+#include "RecordDelete.h"
+#include "RowReader.h"
 #include "Tdm.h"
 #include "TabOrder.h"
 #include "RecordForm.h"
@@ -34,6 +36,7 @@ RecordPage::RecordPage(RecordForm *form, const QString &pageName, const QString 
     lbl_id = new QLabel(this);
     lbl_id->setObjectName(QStringLiteral("lbl_id_") + shortName);
     lbl_id->hide();
+    m_id.showIn(lbl_id);
     lbl_sm = new QLabel(kInserimento, this);
     lbl_sm->setObjectName(QStringLiteral("lbl_sm_") + shortName);
     lbl_sm->setStyleSheet(QStringLiteral("color: #a00000; font-style: italic;"));
@@ -106,7 +109,25 @@ void RecordPage::orderTabs()
 void RecordPage::bind(QWidget *field, const QString &listColumn, const QString &tableColumn, FieldKind kind,
                       bool capitalise)
 {
-    m_bindings.append({field, listColumn, tableColumn, kind, capitalise});
+    m_bindings.append({field, nullptr, listColumn, tableColumn, kind, capitalise});
+}
+
+void RecordPage::bind(HeldId &id, const QString &listColumn, const QString &tableColumn)
+{
+    m_bindings.append({nullptr, &id, listColumn, tableColumn, FieldKind::Number, false});
+}
+
+QString RecordPage::textOf(const Binding &b)
+{
+    return b.id ? b.id->text() : fieldText(b.field);
+}
+
+void RecordPage::clear(const Binding &b)
+{
+    if (b.id)
+        b.id->clear();
+    else
+        clearField(b.field);
 }
 
 void RecordPage::setMandatory(const QList<QWidget *> &fields, const QString &message)
@@ -127,14 +148,10 @@ void RecordPage::addUsageCheck(const QString &sql, const QString &notice, const 
     m_usage.append({sql, notice, tableName});
 }
 
-bool RecordPage::inserimento() const
+void RecordPage::setInserting(bool inserting)
 {
-    return lbl_sm->text() == kInserimento;
-}
-
-QString RecordPage::idCorrente() const
-{
-    return lbl_id->text();
+    m_inserting = inserting;
+    lbl_sm->setText(inserting ? kInserimento : kModifica);
 }
 
 void RecordPage::apri()
@@ -153,10 +170,10 @@ void RecordPage::apri()
 void RecordPage::pulisci()
 {
     dm->fine_blocco(QStringLiteral("1"));
-    lbl_sm->setText(kInserimento);
-    lbl_id->clear();
+    setInserting(true);
+    m_id.clear();
     for (const Binding &b : m_bindings)
-        clearField(b.field);
+        clear(b);
     afterClear();
     markClean();
 }
@@ -173,7 +190,7 @@ QStringList RecordPage::editState() const
 {
     QStringList state;
     for (const Binding &b : m_bindings)
-        state << fieldText(b.field);
+        state << textOf(b);
     return state + ownEditState();
 }
 
@@ -200,8 +217,8 @@ bool RecordPage::mayLoadOver()
 {
     const QVariant wanted = m_dataset.field(QStringLiteral("id"));
     if (!mayLeave(*this)) {
-        if (!lbl_id->text().isEmpty())
-            m_dataset.locate(QStringLiteral("id"), lbl_id->text().toLongLong());
+        if (!m_id.isEmpty())
+            m_dataset.locate(QStringLiteral("id"), m_id.id());
         else
             m_grid->clearSelection();
         return false;
@@ -224,24 +241,28 @@ void RecordPage::caricaDaGriglia()
         dialogs().plainBox(kRecordLocked);
         return;
     }
-    lbl_id->setText(id.toString());
-    for (const Binding &b : m_bindings)
-        if (!b.listColumn.isEmpty())
-            setFieldValue(b.field, m_dataset.field(b.listColumn));
+    m_id.set(id);
+    for (const Binding &b : m_bindings) {
+        if (b.listColumn.isEmpty())
+            continue;
+        const QVariant value = m_dataset.field(b.listColumn);
+        if (b.id)
+            b.id->set(value);
+        else
+            setFieldValue(b.field, value);
+    }
     afterLoad();
-    lbl_sm->setText(kModifica);
+    setInserting(false);
     markClean();
 }
 
 bool RecordPage::refuseDuplicate(const QString &sql, const QVariantList &params, const QString &notice)
 {
-    dm->query.run(sql, params);
+    const fb::Rows rows = RowReader::shared(*dm).select(sql, params);
     bool duplicate = false;
-    const fb::Rows &rows = dm->query.rows();
     for (int r = 0; r < rows.rowCount(); ++r)
-        if (rows.value(r, QStringLiteral("id")).toString() != lbl_id->text())
+        if (rows.value(r, QStringLiteral("id")).toString() != m_id.text())
             duplicate = true;
-    dm->query.close();
     if (duplicate)
         dm->messaggio(notice);
     return duplicate;
@@ -249,6 +270,8 @@ bool RecordPage::refuseDuplicate(const QString &sql, const QVariantList &params,
 
 QVariant RecordPage::valueOf(const Binding &b) const
 {
+    if (b.id)
+        return b.id->value();
     const QString text = fieldText(b.field);
     switch (b.kind) {
     case FieldKind::Number:
@@ -282,7 +305,7 @@ BoundSql RecordPage::saveStatement(bool inserting)
     QStringList sets;
     for (const QString &c : columns)
         sets << c + QStringLiteral("=?");
-    values << lbl_id->text().toLongLong();
+    values << m_id.id();
     return {QStringLiteral("UPDATE %1 SET %2 WHERE id=?").arg(m_table, sets.join(QStringLiteral(", "))), values};
 }
 
@@ -307,12 +330,12 @@ void RecordPage::salva()
     if (!m_confirm.isEmpty() && dm->chiedi(m_confirm) == QLatin1String("N"))
         return;
     for (const Binding &b : m_bindings)
-        if (b.capitalise)
+        if (b.capitalise && b.field)
             setFieldText(b.field, maiuscola_iniziale(fieldText(b.field)));
     normalise();
 
     dm->fine_blocco(QStringLiteral("1"));
-    const bool inserting = lbl_sm->text() == kInserimento;
+    const bool inserting = m_inserting;
     const BoundSql statement = saveStatement(inserting);
     try {
         WriteTransaction write(*dm);
@@ -366,17 +389,14 @@ QString RecordPage::usageNotice(const QStringList &lines) const
 
 void RecordPage::elimina()
 {
-    if (lbl_id->text().isEmpty()) {
+    if (m_id.isEmpty()) {
         dm->messaggio(m_nothingLoaded);
         return;
     }
-    const qint64 id = lbl_id->text().toLongLong();
+    const qint64 id = m_id.id();
     QStringList collected;
     for (const UsageCheck &check : m_usage) {
-        dm->query.run(check.sql, {id});
-        const bool used = dm->query.rowCount() > 0;
-        dm->query.close();
-        if (!used)
+        if (!RowReader::shared(*dm).any(check.sql, {id}))
             continue;
         if (m_usageMode == UsageMode::FirstHit) {
             dm->messaggio(check.notice);
@@ -392,8 +412,7 @@ void RecordPage::elimina()
     if (dm->chiedi(QStringLiteral("Confermi ELIMINAZIONE?"), DefaultAnswer::No) == QLatin1String("N"))
         return;
     dm->fine_blocco(QStringLiteral("1"));
-    dm->query.run(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(m_table), {id});
-    dm->query.close();
+    deleteRecord(*dm, m_table, id);
     requery();
     pulisci();
     m_form->focusFirstField();

@@ -8,6 +8,7 @@
 // "Pulisci", before another record is loaded over them and before the
 // form closes.
 
+#include "HeldId.h"
 #include "UnsavedEdits.h"
 
 #include <QList>
@@ -76,8 +77,10 @@ public:
     // are checked, as the notice about a missing one names them.
     QStringList mandatoryCaptions() const;
 
-    bool inserimento() const;
-    QString idCorrente() const;
+    bool inserimento() const { return m_inserting; }
+    // The loaded record's id as text; empty for a new record.
+    QString idCorrente() const { return m_id.text(); }
+    const HeldId &recordId() const { return m_id; }
     Dataset &dataset() const { return m_dataset; }
     DatasetGrid *grid() const { return m_grid; }
     const QString &table() const { return m_table; }
@@ -93,6 +96,8 @@ protected:
     // tableColumn (either may be empty).
     void bind(QWidget *field, const QString &listColumn, const QString &tableColumn,
               FieldKind kind = FieldKind::Text, bool capitalise = false);
+    // An id the page holds for the record, shown by no field.
+    void bind(HeldId &id, const QString &listColumn, const QString &tableColumn);
     void setMandatory(const QList<QWidget *> &fields, const QString &message = QString());
     void setLocate(const QString &listColumn, QWidget *field);
     void setWidthsKey(const QString &key) { m_widthsKey = key; }
@@ -143,7 +148,7 @@ protected:
     // refuses the save with notice. Returns false when refused.
     bool refuseDuplicate(const QString &sql, const QVariantList &params, const QString &notice);
 
-    QLabel *idLabel() const { return lbl_id; }
+    // The label that shows "...inserimento" or "...modifica".
     QLabel *modeLabel() const { return lbl_sm; }
     RecordForm *form() const { return m_form; }
     QPushButton *addButton(const QString &name, const QString &caption);
@@ -154,13 +159,17 @@ protected:
     QTabWidget *gridSheets(const QString &pagesName, const QString &sheetName, const QString &caption);
 
 private:
+    // A field, or an id the page holds.
     struct Binding {
         QWidget *field;
+        HeldId *id;
         QString listColumn;
         QString tableColumn;
         FieldKind kind;
         bool capitalise;
     };
+    static QString textOf(const Binding &b);
+    static void clear(const Binding &b);
     struct UsageCheck {
         QString sql, notice, tableName;
     };
@@ -174,6 +183,7 @@ private:
     bool mayLoadOver();
     // "Dati obbligatori mancanti!" naming the field, the focus on it.
     void refuseMissing(QWidget *field);
+    void setInserting(bool inserting);
     // Tab goes down each column of fields, then through the buttons, then
     // into the list.
     void orderTabs();
@@ -194,6 +204,10 @@ private:
     UsageMode m_usageMode = UsageMode::FirstHit;
 
     QGridLayout *m_fields;
+    // The record loaded (empty for a new one) and whether the save inserts;
+    // lbl_id_<short> and lbl_sm_<short> show them.
+    HeldId m_id;
+    bool m_inserting = true;
     QLabel *lbl_id;
     QLabel *lbl_sm;
     QWidget *m_buttons;

@@ -7,6 +7,7 @@
 #include "FbError.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "TrainerSubjectPairs.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -170,12 +171,9 @@ void AbbinamentiPage::AdvGlowButton2Click()
         dm->messaggio(QStringLiteral("Le tabelle Docenti, Materie e Corsi devono essere tutte e tre presenti!"));
         return;
     }
-    const QVariantList ids = {dm->t_doc.field(QStringLiteral("id")), dm->t_mat.field(QStringLiteral("id")),
-                              dm->t_cor.field(QStringLiteral("id"))};
-    dm->query.run(QStringLiteral("select * from f08doc_mat WHERE id_doc=? AND id_mat=? AND id_cor=?"), ids);
-    const bool exists = dm->query.rowCount() > 0;
-    dm->query.close();
-    if (exists) {
+    const TrainerSubjectPair pair{dm->t_doc.field(QStringLiteral("id")), dm->t_mat.field(QStringLiteral("id")),
+                                  dm->t_cor.field(QStringLiteral("id"))};
+    if (pairExists(*dm, pair)) {
         dm->messaggio(QStringLiteral("Abbinamento non salvabile in quanto già esistente!"));
         return;
     }
@@ -184,10 +182,8 @@ void AbbinamentiPage::AdvGlowButton2Click()
     btn_all_abb_domaClick();
     dm->fine_blocco(QStringLiteral("1"));
     try {
-        dm->query.run(QStringLiteral("INSERT INTO f08doc_mat (id_doc, id_mat, id_cor) VALUES (?, ?, ?)"), ids);
-        dm->query.close();
+        addPair(*dm, pair);
     } catch (const fb::Error &e) {
-        dm->query.close();
         dm->messaggio(QStringLiteral("Operazione non effettuabile!\r") + e.text());
         return;
     }
@@ -195,8 +191,8 @@ void AbbinamentiPage::AdvGlowButton2Click()
     dm->t_doma.open();
     const fb::Rows &rows = dm->t_doma.rows();
     for (int r = 0; r < rows.rowCount(); ++r) {
-        if (rows.value(r, QStringLiteral("id_doc")) == ids[0] && rows.value(r, QStringLiteral("id_mat")) == ids[1]
-            && rows.value(r, QStringLiteral("id_cor")) == ids[2]) {
+        if (rows.value(r, QStringLiteral("id_doc")) == pair.trainer && rows.value(r, QStringLiteral("id_mat")) == pair.subject
+            && rows.value(r, QStringLiteral("id_cor")) == pair.course) {
             dm->t_doma.setCurrentRow(r);
             break;
         }
@@ -214,10 +210,8 @@ void AbbinamentiPage::EliminaAbbinamento1Click()
     if (dm->chiedi(question, DefaultAnswer::No) == QLatin1String("N"))
         return;
     dm->fine_blocco(QStringLiteral("1"));
-    dm->query.run(QStringLiteral("DELETE FROM f08doc_mat WHERE id_doc=? AND id_mat=? AND id_cor=?"),
-                  {dm->t_doma.field(QStringLiteral("id_doc")), dm->t_doma.field(QStringLiteral("id_mat")),
-                   dm->t_doma.field(QStringLiteral("id_cor"))});
-    dm->query.close();
+    removePair(*dm, {dm->t_doma.field(QStringLiteral("id_doc")), dm->t_doma.field(QStringLiteral("id_mat")),
+                     dm->t_doma.field(QStringLiteral("id_cor"))});
     dm->t_doma.close();
     dm->t_doma.open();
 }

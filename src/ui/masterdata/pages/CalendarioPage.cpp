@@ -15,6 +15,7 @@
 #include "SlotBoxes.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
+#include "TrainerNotes.h"
 #include "WriteTransaction.h"
 
 #include "prints/PlanningPrints.h"
@@ -52,7 +53,6 @@ const Gemello &Gemello::strutture()
         s.dateColumn = QStringLiteral("data");
         s.listSubject = QStringLiteral("Struttura");
         s.listOrder = QStringLiteral("ORDER BY struttura, data, ng");
-        s.subjectIdLabel = QStringLiteral("lbl_id_str_occ");
         s.subjectField = QStringLiteral("edt_struttura_occ");
         s.subjectCaption = QStringLiteral("Struttura");
         s.subjectLength = 100;
@@ -98,13 +98,10 @@ const Gemello &Gemello::formatori()
         s.dateColumn = QStringLiteral("data_doc");
         s.listSubject = QStringLiteral("Docente");
         s.listOrder = QStringLiteral("ORDER BY docente, data_doc, ng");
-        s.subjectIdLabel = QStringLiteral("lbl_id_doc_sta");
         s.subjectField = QStringLiteral("edt_docente_sta");
         s.subjectCaption = QStringLiteral("Formatore e Note/Preferenze");
         s.subjectLength = 50;
         s.notesField = QStringLiteral("edt_note_occ");
-        s.notesTable = QStringLiteral("f07docenti");
-        s.notesColumn = QStringLiteral("note");
         s.boxSuffix = QStringLiteral("_sta");
         s.hourBoxes = QStringLiteral("ckb_h%1sta");
         s.allHours = QStringLiteral("ckb_tutto_doc");
@@ -138,9 +135,6 @@ const Gemello &Gemello::formatori()
 CalendarioPage::CalendarioPage(Tfrm_tabelle *form, const Gemello &gemello)
     : MasterDataPage(form, gemello.pageName, gemello.shortName, gemello.table, dm->*(gemello.list)), m_g(gemello)
 {
-    m_subjectId = new QLabel(this);
-    m_subjectId->setObjectName(m_g.subjectIdLabel);
-    m_subjectId->hide();
     m_subject = lineEdit(m_g.subjectField, m_g.subjectLength, this);
     m_subject->setReadOnly(true);
     auto *pick = toolButton(m_g.pickButton, QStringLiteral("..."), QStringLiteral("Scegli dall'elenco"), this);
@@ -267,7 +261,7 @@ void CalendarioPage::pickGridClick()
     QStringList parts;
     for (const QString &column : m_g.pickColumns)
         parts << picks.text(column);
-    m_subjectId->setText(picks.text(QStringLiteral("id")));
+    m_subjectId.set(picks.field(QStringLiteral("id")));
     m_subject->setText(parts.join(QLatin1Char(' ')));
     if (m_notes) {
         m_notesStored = picks.text(m_g.pickNotes);
@@ -276,7 +270,7 @@ void CalendarioPage::pickGridClick()
     m_sheet.pages->hide();
     dataset().close();
     dataset().setSql(dm->sql.*(m_g.listSql) + QStringLiteral(" AND %1=? ").arg(m_g.subjectColumn) + m_g.listOrder,
-                     {m_subjectId->text().toLongLong()});
+                     {m_subjectId.id()});
     dataset().open();
     form()->larghezze_colonne(m_g.widthsKey);
     dataset().last();
@@ -285,7 +279,7 @@ void CalendarioPage::pickGridClick()
 
 void CalendarioPage::clearSubjectClick()
 {
-    m_subjectId->clear();
+    m_subjectId.clear();
     m_subject->clear();
     m_notesStored.clear();
     if (m_notes)
@@ -424,11 +418,11 @@ void CalendarioPage::salva()
     const QString &occupati = esito.occupati;
     const bool scritto = esito.scritto;
     if (scritto) {
-        m_ultimo = m_subjectId->text().toLongLong();
+        m_ultimo = m_subjectId.id();
         vedi_tutte();
         locateRow(dataset(), {{QStringLiteral("giorno"), ultimoGiorno}, {m_g.listSubject, m_subject->text()}});
     } else if (soloNote) {
-        m_ultimo = m_subjectId->text().toLongLong();
+        m_ultimo = m_subjectId.id();
         requery(); // the list shows the notes
     }
     if (!occupati.isEmpty())
@@ -450,18 +444,14 @@ CalendarioPage::Esito CalendarioPage::scrivi(const QList<Riga> &righe)
 {
     Esito esito;
     const bool inserting = inserimento();
-    const qint64 subject = m_subjectId->text().toLongLong();
+    const qint64 subject = m_subjectId.id();
     const QString t = m_g.table;
     const QString subj = m_g.subjectColumn;
     const QString date = m_g.dateColumn;
     WriteTransaction write(*dm);
-    if (noteCambiate()) {
-        if (!write.take(m_g.notesTable, subject)) {
-            esito.bloccato = true;
-            return esito;
-        }
-        write.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE id=?").arg(m_g.notesTable, m_g.notesColumn),
-                      {m_notes->text(), subject});
+    if (noteCambiate() && !writeTrainerNotes(write, subject, m_notes->text())) {
+        esito.bloccato = true;
+        return esito;
     }
     for (const Riga &riga : righe) {
         const bool perData = riga.giorno.isEmpty();

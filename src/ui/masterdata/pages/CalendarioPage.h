@@ -34,10 +34,9 @@ struct Gemello {
     QString subjectColumn, dateColumn; // id_lab / data
     QString listSubject;               // the list's description column (Struttura)
     QString listOrder;                 // "ORDER BY struttura, data, ng"
-    QString subjectIdLabel, subjectField, subjectCaption;
+    QString subjectField, subjectCaption;
     int subjectLength;
-    QString notesField;                // the subject's notes; empty when the twin has none
-    QString notesTable, notesColumn;   // where the notes are kept: the trainer's row
+    QString notesField;                // the trainer's notes; empty when the twin has none
     QString boxSuffix;                 // ckb_lun<suffix> …, ckb_gg<suffix>, mke_data<suffix>
     QString hourBoxes, allHours, hourLabels;
     // The picker of the room or trainer.
@@ -113,7 +112,7 @@ private:
     Esito scrivi(const QList<Riga> &righe);
 
     const Gemello &m_g;
-    QLabel *m_subjectId;
+    HeldId m_subjectId;
     QLineEdit *m_subject;
     QLineEdit *m_notes = nullptr;
     QString m_notesStored; // the notes as the subject has them stored

@@ -12,7 +12,8 @@
 #include "MarkedRowsHeader.h"
 #include "MaskedDateEdit.h"
 #include "PageWidgets.h"
-#include "PlanningRules.h"
+#include "OrganisationRow.h"
+#include "PlannedHours.h"
 #include "SlotAssignment.h"
 #include "SlotTimeFields.h"
 #include "Tdm.h"
@@ -32,9 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAssegnataria = QStringLiteral("ass");
-const QString kEsecutiva = QStringLiteral("esec");
 
 // The picture of a ceased course: a red "no entry" sign.
 QPixmap cessatoMarker()
@@ -72,10 +70,6 @@ CorsiPage::CorsiPage(Tfrm_tabelle *form)
     edt_ag_esec = lineEdit(QStringLiteral("edt_ag_esec"), 120, this);
     for (QLineEdit *e : {edt_tutor_cor, edt_ag_ass, edt_ag_esec})
         e->setReadOnly(true);
-    lbl_id_tut_cor = hiddenLabel(QStringLiteral("lbl_id_tut_cor"), this);
-    lbl_id_ag_ass = hiddenLabel(QStringLiteral("lbl_id_ag_ass"), this);
-    lbl_id_ag_esec = hiddenLabel(QStringLiteral("lbl_id_ag_esec"), this);
-    lbl_chiama_ag_cor = hiddenLabel(QStringLiteral("lbl_chiama_ag_cor"), this);
     img_cor = hiddenLabel(QStringLiteral("img_cor"), this);
     img_cor->setPixmap(cessatoMarker());
     for (QLineEdit *e : {edt_hprev_cor, edt_nalu_cor})
@@ -170,7 +164,7 @@ CorsiPage::CorsiPage(Tfrm_tabelle *form)
     bind(edt_siglacso_cor, QStringLiteral("Sigla_Corso"), QStringLiteral("sigla_cso"), FieldKind::Text, true);
     bind(edt_decso_cor, QStringLiteral("descrizione"), QStringLiteral("descr"));
     bind(edt_decso2_cor, QStringLiteral("descrizione_breve"), QStringLiteral("descr2"), FieldKind::Text, true);
-    bind(lbl_id_tut_cor, QStringLiteral("id_tut"), QStringLiteral("id_tut"), FieldKind::Number);
+    bind(m_idTutor, QStringLiteral("id_tut"), QStringLiteral("id_tut"));
     bind(edt_tutor_cor, QStringLiteral("tutor"), QString());
     bind(hidden[3], QString(), QStringLiteral("annualita"));
     bind(edt_hprev_cor, QStringLiteral("ore_previste"), QStringLiteral("hprev"), FieldKind::Number);
@@ -183,9 +177,9 @@ CorsiPage::CorsiPage(Tfrm_tabelle *form)
         bind(edt_orac[n - 1], QStringLiteral("ora%1").arg(n), QStringLiteral("ora%1").arg(n));
     bind(mke_dal_cor, QStringLiteral("data_dal"), QStringLiteral("data_dal"), FieldKind::Date);
     bind(mke_al_cor, QStringLiteral("data_al"), QStringLiteral("data_al"), FieldKind::Date);
-    bind(lbl_id_ag_ass, QStringLiteral("id_ag_ass"), QStringLiteral("id_ag_ass"), FieldKind::Number);
+    bind(m_idAgAss, QStringLiteral("id_ag_ass"), QStringLiteral("id_ag_ass"));
     bind(edt_ag_ass, QStringLiteral("Agenzia_ass"), QString());
-    bind(lbl_id_ag_esec, QStringLiteral("id_ag_esec"), QStringLiteral("id_ag_esec"), FieldKind::Number);
+    bind(m_idAgEsec, QStringLiteral("id_ag_esec"), QStringLiteral("id_ag_esec"));
     bind(edt_ag_esec, QStringLiteral("Agenzia_esec"), QString());
     setMandatory({edt_siglacso_cor, edt_decso_cor, edt_decso2_cor, edt_hprev_cor, mke_dal_cor, mke_al_cor});
     setLocate(QStringLiteral("Sigla_Corso"), edt_siglacso_cor);
@@ -268,44 +262,44 @@ bool CorsiPage::rigaCessata(int row) const
     return m_marker->isMarked(row);
 }
 
-void CorsiPage::scegliAgenzia(const QString &chi)
+void CorsiPage::scegliAgenzia(Agenzia chi)
 {
     dm->t_age.close();
     dm->t_age.setSql(AgenziePage::pickListQuery());
     dm->t_age.open();
     form()->larghezze_colonne(QStringLiteral("t_age"));
-    lbl_chiama_ag_cor->setText(chi);
+    m_agenziaScelta = chi;
     openPickSheet(m_agenzie);
 }
 
 void CorsiPage::SpeedButton5Click()
 {
-    scegliAgenzia(kAssegnataria);
+    scegliAgenzia(Agenzia::Assegnataria);
 }
 
 void CorsiPage::SpeedButton9Click()
 {
-    scegliAgenzia(kEsecutiva);
+    scegliAgenzia(Agenzia::Esecutiva);
 }
 
 void CorsiPage::SpeedButton6Click()
 {
     edt_ag_ass->clear();
-    lbl_id_ag_ass->clear();
+    m_idAgAss.clear();
 }
 
 void CorsiPage::SpeedButton10Click()
 {
     edt_ag_esec->clear();
-    lbl_id_ag_esec->clear();
+    m_idAgEsec.clear();
 }
 
 void CorsiPage::SMDBGrid5CellClick()
 {
     if (dm->t_age.isEmpty())
         return;
-    const bool assegnataria = lbl_chiama_ag_cor->text() == kAssegnataria;
-    (assegnataria ? lbl_id_ag_ass : lbl_id_ag_esec)->setText(dm->t_age.text(QStringLiteral("id")));
+    const bool assegnataria = m_agenziaScelta == Agenzia::Assegnataria;
+    (assegnataria ? m_idAgAss : m_idAgEsec).set(dm->t_age.field(QStringLiteral("id")));
     (assegnataria ? edt_ag_ass : edt_ag_esec)->setText(dm->t_age.text(QStringLiteral("Denominazione")));
     m_agenzie.pages->hide();
 }
@@ -322,14 +316,14 @@ void CorsiPage::SpeedButton11Click()
 void CorsiPage::SpeedButton12Click()
 {
     edt_tutor_cor->clear();
-    lbl_id_tut_cor->clear();
+    m_idTutor.clear();
 }
 
 void CorsiPage::SMDBGrid9CellClick()
 {
     if (dm->t_doc.isEmpty())
         return;
-    lbl_id_tut_cor->setText(dm->t_doc.text(QStringLiteral("id")));
+    m_idTutor.set(dm->t_doc.field(QStringLiteral("id")));
     edt_tutor_cor->setText(dm->t_doc.text(QStringLiteral("Cognome")) + QStringLiteral(" ")
                            + dm->t_doc.text(QStringLiteral("Nome")));
     m_tutor.pages->hide();
@@ -345,19 +339,12 @@ void CorsiPage::AdvGlowButton35Click()
     assegnaOre(cmb_amorac, cmb_pmorac, edt_orac);
 }
 
-bool CorsiPage::scriviSubito(const QString &sql, const QVariantList &params)
+bool CorsiPage::scriviSubito(const std::function<void()> &write)
 {
     try {
-        dm->query.run(sql, params);
-        dm->query.close();
+        write();
         return true;
     } catch (const fb::Error &e) {
-        try {
-            dm->query.rollback();
-        } catch (const fb::Error &) {
-            // the connection is gone: nothing was written either way
-        }
-        dm->query.close();
         if (e.isLockConflict())
             dialogs().plainBox(kRecordLocked);
         else
@@ -371,18 +358,16 @@ void CorsiPage::dbg_annDblClick()
     if (dm->t_cor.isEmpty() || dm->t_cor.currentRow() < 0)
         return;
     const QVariant id = dm->t_cor.field(QStringLiteral("id"));
-    const QString attivo =
-        dm->t_cor.text(QStringLiteral("attivo")) == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
+    const bool attivo = dm->t_cor.text(QStringLiteral("attivo")) != QLatin1String("S");
     dm->fine_blocco(QStringLiteral("1"));
-    if (!scriviSubito(QStringLiteral("UPDATE f12corsi SET attivo=? WHERE id=?"), {attivo, id}))
+    if (!scriviSubito([&] { setCourseActive(*dm, id.toLongLong(), attivo); }))
         return;
     requery();
     if (dm->t_cor.locate(QStringLiteral("id"), id))
         caricaDaGriglia();
 }
 
-void CorsiPage::cambiaAttivitaPerData(MaskedDateEdit *field, const QString &question, const QString &comparison,
-                                      const QString &attivo)
+void CorsiPage::cambiaAttivitaPerData(MaskedDateEdit *field, const QString &question, EndingSide side, bool attivo)
 {
     if (isEmptyDate(field->text()) || !verificaData(field))
         return;
@@ -390,21 +375,20 @@ void CorsiPage::cambiaAttivitaPerData(MaskedDateEdit *field, const QString &ques
     if (dm->chiedi(question + data + QStringLiteral("?")) == QLatin1String("N") || !mayLeave(*this))
         return;
     pulisci();
-    if (scriviSubito(QStringLiteral("UPDATE f12corsi SET attivo=? WHERE data_al") + comparison + QStringLiteral("?"),
-                     {attivo, parseDate(data)}))
+    if (scriviSubito([&] { setCoursesActiveByEnd(*dm, side, parseDate(data), attivo); }))
         requery();
 }
 
 void CorsiPage::SpeedButton38Click()
 {
     cambiaAttivitaPerData(mke_dcessa, QStringLiteral("Confermi disattivazione corsi precedenti al "),
-                          QStringLiteral("<"), QStringLiteral("N"));
+                          EndingSide::Before, false);
 }
 
 void CorsiPage::SpeedButton27Click()
 {
     cambiaAttivitaPerData(mke_dattiva, QStringLiteral("Confermi attivazione corsi successivi al "),
-                          QStringLiteral(">"), QStringLiteral("S"));
+                          EndingSide::After, true);
 }
 
 void CorsiPage::afterClear()
@@ -413,13 +397,9 @@ void CorsiPage::afterClear()
     m_tutor.pages->hide();
     pgc_tab_cor->setCurrentWidget(p_cor12);
     // A new course starts with the organisation's hour slots.
-    dm->t_ente.close();
-    dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
-    dm->t_ente.open();
-    if (!dm->t_ente.isEmpty())
-        for (int n = 1; n <= 12; ++n)
-            setFieldValue(edt_orac[n - 1], dm->t_ente.field(QStringLiteral("ora%1").arg(n)));
-    dm->t_ente.close();
+    const QStringList times = organisationSlotTimes(*dm);
+    for (int n = 0; n < times.size() && n < edt_orac.size(); ++n)
+        edt_orac[n]->setText(times[n]);
 }
 
 bool CorsiPage::checks()
@@ -455,7 +435,7 @@ QList<RowRef> CorsiPage::rowsToTake(bool inserting) const
 {
     if (inserting)
         return {};
-    return {{QStringLiteral("f12corsi"), idCorrente().toLongLong()}};
+    return {{QStringLiteral("f12corsi"), recordId().id()}};
 }
 
 QString CorsiPage::checkBeforeWrite(WriteTransaction &write, bool inserting)
@@ -464,15 +444,16 @@ QString CorsiPage::checkBeforeWrite(WriteTransaction &write, bool inserting)
         return QString();
     // The course's own row is taken: no module can be added or changed
     // under it until this save ends.
-    const qint64 id = idCorrente().toLongLong();
-    const qint64 moduleHours = write.sum(QStringLiteral("select sum(hprev) from f16moduli WHERE id_cor=?"), {id});
+    const QList<planning::PlannedRow> modules =
+        planning::children(RowReader::inside(write), planning::Level::Course, recordId().id());
+    qint64 moduleHours = 0;
+    for (const planning::PlannedRow &m : modules)
+        moduleHours += m.hours;
     if (edt_hprev_cor->text().toLongLong() < moduleHours)
         return planning::belowChildrenNotice(int(moduleHours), QStringLiteral("i moduli del corso"));
     const planning::Period course{parseDate(mke_dal_cor->text()), parseDate(mke_al_cor->text())};
-    const fb::Rows modules = write.select(QStringLiteral("select dal, al from f16moduli WHERE id_cor=?"), {id});
-    for (int r = 0; r < modules.rowCount(); ++r)
-        if (!planning::within(course, {modules.value(r, QStringLiteral("dal")).toDate(),
-                                       modules.value(r, QStringLiteral("al")).toDate()}))
+    for (const planning::PlannedRow &m : modules)
+        if (!planning::within(course, m.period))
             return QStringLiteral("Le date del corso non contengono quelle dei suoi moduli!");
     return QString();
 }

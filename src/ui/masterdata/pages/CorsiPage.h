@@ -6,8 +6,11 @@
 // from the organisation's, and courses are ceased and reactivated one by
 // one (double click) or by end date.
 
+#include "CourseActivity.h"
 #include "PickSheet.h"
 #include "MasterDataPage.h"
+
+#include <functional>
 
 class MarkedRowsHeader;
 class MaskedDateEdit;
@@ -52,13 +55,14 @@ protected:
 private:
     QWidget *buildSlotsSheet();
     QWidget *buildCeasingPanel();
-    void scegliAgenzia(const QString &chi);
+    // Which agency the agencies sheet is picking.
+    enum class Agenzia { Assegnataria, Esecutiva };
+    void scegliAgenzia(Agenzia chi);
     // Sets attivo of the courses ending before (or after) the typed date.
-    void cambiaAttivitaPerData(MaskedDateEdit *field, const QString &question, const QString &comparison,
-                               const QString &attivo);
+    void cambiaAttivitaPerData(MaskedDateEdit *field, const QString &question, EndingSide side, bool attivo);
     // An update written at once, outside the editing pattern; false after
     // its message when it fails.
-    bool scriviSubito(const QString &sql, const QVariantList &params);
+    bool scriviSubito(const std::function<void()> &write);
 
     QLineEdit *edt_siglacso_cor;
     QLineEdit *edt_decso_cor;
@@ -69,17 +73,17 @@ private:
     QLineEdit *edt_nalu_cor;
     QLineEdit *edt_note_cor;
     QLineEdit *edt_tutor_cor;
-    QLabel *lbl_id_tut_cor;
+    HeldId m_idTutor;
     QLineEdit *edt_ag_ass;
-    QLabel *lbl_id_ag_ass;
+    HeldId m_idAgAss;
     QLineEdit *edt_ag_esec;
-    QLabel *lbl_id_ag_esec;
+    HeldId m_idAgEsec;
     QList<QLineEdit *> edt_orac; // edt_orac1 … edt_orac12
     QComboBox *cmb_amorac;
     QComboBox *cmb_pmorac;
     MaskedDateEdit *mke_dcessa;
     MaskedDateEdit *mke_dattiva;
-    QLabel *lbl_chiama_ag_cor;
+    Agenzia m_agenziaScelta = Agenzia::Assegnataria;
     QLabel *img_cor;
     QTabWidget *pgc_tab_cor;
     QWidget *p_cor12;

@@ -8,6 +8,7 @@
 #include "KeyFilters.h"
 #include "MarkedRowsHeader.h"
 #include "MaskedDateEdit.h"
+#include "SlotCopies.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 #include "TrainerNames.h"
@@ -158,13 +159,8 @@ DocentiPage::DocentiPage(Tfrm_tabelle *form)
     addUsageCheck(QStringLiteral("select id from f09stato_doc WHERE id_doc=?"), QString(),
                   QStringLiteral("Occupazione Docenti"));
     // Slots where the trainer teaches are covered by the distributions.
-    QStringList slotColumns;
-    for (const char *role : {"tut", "codoc"})
-        for (int n = 1; n <= 12; ++n)
-            slotColumns << QStringLiteral("h%1_id_%2").arg(n).arg(QLatin1String(role));
-    addUsageCheck(QStringLiteral("select id from f20orario WHERE CAST(? AS INTEGER) IN (%1)")
-                      .arg(slotColumns.join(QStringLiteral(", "))),
-                  QString(), QStringLiteral("Orario"));
+    addUsageCheck(timetable::daysNamingSql({timetable::SlotRole::Tutor, timetable::SlotRole::CoTeacher}), QString(),
+                  QStringLiteral("Orario"));
 }
 
 QString DocentiPage::listQuery()
@@ -281,9 +277,10 @@ void DocentiPage::writeDependents(WriteTransaction &write, bool wasEditing)
 {
     if (!wasEditing || form()->sigla_cambiata != QLatin1String("S"))
         return;
-    const qint64 id = idCorrente().toLongLong();
-    for (const char *role : {"doc", "tut", "codoc"})
-        form()->propaga_in_tutti_gli_slot(write, QLatin1String(role), edt_nome_sta->text(), id);
+    const qint64 id = recordId().id();
+    for (timetable::SlotRole role :
+         {timetable::SlotRole::Trainer, timetable::SlotRole::Tutor, timetable::SlotRole::CoTeacher})
+        timetable::rewriteSlotCopies(write, role, edt_nome_sta->text(), id);
 }
 
 QString DocentiPage::usageNotice(const QStringList &lines) const

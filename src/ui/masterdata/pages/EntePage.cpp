@@ -8,6 +8,7 @@
 #include "SlotAssignment.h"
 #include "SlotTimeFields.h"
 #include "TabOrder.h"
+#include "OrganisationRow.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 
@@ -200,9 +201,7 @@ QWidget *EntePage::buildSlots()
 
 void EntePage::carica_ente()
 {
-    dm->t_ente.close();
-    dm->t_ente.setSql(QStringLiteral("select * from f01ente"));
-    dm->t_ente.open();
+    openOrganisationRow(*dm);
     for (const Column &c : m_columns)
         c.field->clear();
     edt_hora->clear();

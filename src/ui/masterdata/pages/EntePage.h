@@ -26,6 +26,7 @@ public:
     // when not null; the start combos follow slots 1 and 7 when these are
     // not empty.
     void carica_ente();
+    void apri() { carica_ente(); }
 
     // "Assegna Ore": the twelve slots from the morning and afternoon starts.
     void btn_assegna_oreClick();

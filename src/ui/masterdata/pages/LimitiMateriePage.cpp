@@ -34,10 +34,8 @@ LimitiMateriePage::LimitiMateriePage(Tfrm_tabelle *form)
 {
     edt_corso_lim = lineEdit(QStringLiteral("edt_corso_lim"), 10, this);
     edt_corso_lim->setReadOnly(true);
-    lbl_id_cor_lim = hiddenLabel(QStringLiteral("lbl_id_cor_lim"), this);
     edt_materia_lim = lineEdit(QStringLiteral("edt_materia_lim"), 150, this);
     edt_materia_lim->setReadOnly(true);
-    lbl_id_mat_lim = hiddenLabel(QStringLiteral("lbl_id_mat_lim"), this);
     cmb_giorno = new QComboBox(this);
     cmb_giorno->setObjectName(QStringLiteral("cmb_giorno"));
     cmb_giorno->addItems(giorni_settimana().mid(0, 6));
@@ -98,9 +96,9 @@ LimitiMateriePage::LimitiMateriePage(Tfrm_tabelle *form)
     auto *tutte = addButton(QStringLiteral("btn_filtri_lim_mat"), QStringLiteral("Vedi tutte le limitazioni"));
     connect(tutte, &QPushButton::clicked, this, &LimitiMateriePage::btn_filtri_lim_matClick);
 
-    bind(lbl_id_cor_lim, QStringLiteral("id_cor"), QStringLiteral("id_cor"), FieldKind::Number);
+    bind(m_idCorso, QStringLiteral("id_cor"), QStringLiteral("id_cor"));
     bind(edt_corso_lim, QStringLiteral("sigla_corso"), QString());
-    bind(lbl_id_mat_lim, QStringLiteral("id_mat"), QStringLiteral("id_mat"), FieldKind::Number);
+    bind(m_idMateria, QStringLiteral("id_mat"), QStringLiteral("id_mat"));
     bind(edt_materia_lim, QStringLiteral("materia"), QString());
     bind(edt_maxhg, QString(), QStringLiteral("maxhg"), FieldKind::Number);
     bind(cmb_giorno, QStringLiteral("giorno"), QStringLiteral("giorno"));
@@ -145,7 +143,7 @@ bool LimitiMateriePage::checks()
     }
     return !refuseDuplicate(
         QStringLiteral("select id from f18limiti_mat WHERE id_cor=? AND id_mat=? AND lower(giorno)=?"),
-        {lbl_id_cor_lim->text().toLongLong(), lbl_id_mat_lim->text().toLongLong(), cmb_giorno->currentText().toLower()},
+        {m_idCorso.id(), m_idMateria.id(), cmb_giorno->currentText().toLower()},
         QStringLiteral("Limitazione già esistente!"));
 }
 
@@ -187,8 +185,7 @@ void LimitiMateriePage::afterSave(bool)
     locateRow(dataset(), {{QStringLiteral("materia"), edt_materia_lim->text()},
                           {QStringLiteral("sigla_corso"), edt_corso_lim->text()},
                           {QStringLiteral("giorno"), cmb_giorno->currentText()}});
-    form()->dopoModifica(timetable::rules::ChangeFilter::limit(
-        lbl_id_cor_lim->text().toLongLong(), lbl_id_mat_lim->text().toLongLong()));
+    form()->dopoModifica(timetable::rules::ChangeFilter::limit(m_idCorso.id(), m_idMateria.id()));
 }
 
 void LimitiMateriePage::btn_filtri_lim_matClick()
@@ -204,13 +201,13 @@ void LimitiMateriePage::filtra()
 {
     QString filter;
     QVariantList params;
-    if (!lbl_id_mat_lim->text().isEmpty()) {
+    if (!m_idMateria.isEmpty()) {
         filter += QStringLiteral("AND id_mat=? ");
-        params << lbl_id_mat_lim->text().toLongLong();
+        params << m_idMateria.id();
     }
-    if (!lbl_id_cor_lim->text().isEmpty()) {
+    if (!m_idCorso.isEmpty()) {
         filter += QStringLiteral("AND id_cor=? ");
-        params << lbl_id_cor_lim->text().toLongLong();
+        params << m_idCorso.id();
     }
     dataset().close();
     dataset().setSql(dm->sql.sql_lim + filter + kOrdine, params);
@@ -231,7 +228,7 @@ void LimitiMateriePage::SMDBGrid12CellClick()
 {
     if (dm->t_mat.isEmpty())
         return;
-    lbl_id_mat_lim->setText(dm->t_mat.text(QStringLiteral("id")));
+    m_idMateria.set(dm->t_mat.field(QStringLiteral("id")));
     edt_materia_lim->setText(dm->t_mat.text(QStringLiteral("Materia")));
     m_materie.pages->hide();
     filtra();
@@ -239,7 +236,7 @@ void LimitiMateriePage::SMDBGrid12CellClick()
 
 void LimitiMateriePage::SpeedButton20Click()
 {
-    lbl_id_mat_lim->clear();
+    m_idMateria.clear();
     edt_materia_lim->clear();
 }
 
@@ -256,7 +253,7 @@ void LimitiMateriePage::SMDBGrid13CellClick()
 {
     if (dm->t_cor.isEmpty())
         return;
-    lbl_id_cor_lim->setText(dm->t_cor.text(QStringLiteral("id")));
+    m_idCorso.set(dm->t_cor.field(QStringLiteral("id")));
     edt_corso_lim->setText(dm->t_cor.text(QStringLiteral("Sigla_Corso")));
     m_corsi.pages->hide();
     filtra();
@@ -264,7 +261,7 @@ void LimitiMateriePage::SMDBGrid13CellClick()
 
 void LimitiMateriePage::SpeedButton22Click()
 {
-    lbl_id_cor_lim->clear();
+    m_idCorso.clear();
     edt_corso_lim->clear();
 }
 

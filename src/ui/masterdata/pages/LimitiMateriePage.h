@@ -45,9 +45,9 @@ private:
     void filtra();
 
     QLineEdit *edt_corso_lim;
-    QLabel *lbl_id_cor_lim;
+    HeldId m_idCorso;
     QLineEdit *edt_materia_lim;
-    QLabel *lbl_id_mat_lim;
+    HeldId m_idMateria;
     QComboBox *cmb_giorno;
     QLineEdit *edt_maxhg;
     SlotBoxes *m_ore;

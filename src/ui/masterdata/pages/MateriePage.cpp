@@ -5,6 +5,7 @@
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "PickSheet.h"
+#include "SlotCopies.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 #include "WriteTransaction.h"
@@ -32,9 +33,10 @@ MateriePage::MateriePage(Tfrm_tabelle *form)
     edt_maxh = lineEdit(QStringLiteral("edt_maxh"), 2, this);
     installKeyFilter(edt_maxh, KeyFilter::Digits);
     edt_maxh->setMaximumWidth(50);
-    lbl_id_cat04 = new QLabel(this);
+    auto *lbl_id_cat04 = new QLabel(this);
     lbl_id_cat04->setObjectName(QStringLiteral("lbl_id_cat04"));
     lbl_id_cat04->hide();
+    m_idCategoria.showIn(lbl_id_cat04);
     edt_descr_cat04 = lineEdit(QStringLiteral("edt_descr_cat04"), 60, this);
     edt_descr_cat04->setReadOnly(true);
 
@@ -93,7 +95,7 @@ MateriePage::MateriePage(Tfrm_tabelle *form)
     bind(edt_descr_mat, QStringLiteral("Materia"), QStringLiteral("descr_mat"), FieldKind::Text, true);
     bind(edt_sigla_mat, QStringLiteral("Sigla"), QStringLiteral("sigla_mat"), FieldKind::Text, true);
     bind(edt_maxh, QStringLiteral("MaxOre"), QStringLiteral("maxh"), FieldKind::Number);
-    bind(lbl_id_cat04, QStringLiteral("id_cat"), QStringLiteral("id_cat"), FieldKind::Number);
+    bind(m_idCategoria, QStringLiteral("id_cat"), QStringLiteral("id_cat"));
     bind(edt_descr_cat04, QStringLiteral("Categoria"), QString());
     setWidthsKey(QStringLiteral("t_mat"));
     setMandatory({edt_descr_mat, edt_descr_cat04, edt_sigla_mat});
@@ -148,14 +150,14 @@ void MateriePage::dbg_04catCellClick()
 {
     if (dm->t_cat.isEmpty())
         return;
-    lbl_id_cat04->setText(dm->t_cat.text(QStringLiteral("ID")));
+    m_idCategoria.set(dm->t_cat.field(QStringLiteral("ID")));
     edt_descr_cat04->setText(dm->t_cat.text(QStringLiteral("Categoria")));
     pgc_mat->hide();
 }
 
 void MateriePage::SpeedButton3Click()
 {
-    lbl_id_cat04->clear();
+    m_idCategoria.clear();
     edt_descr_cat04->clear();
 }
 
@@ -185,7 +187,7 @@ void MateriePage::normalise()
 void MateriePage::writeDependents(WriteTransaction &write, bool wasEditing)
 {
     if (wasEditing && form()->sigla_cambiata == QLatin1String("S"))
-        form()->propaga_in_tutti_gli_slot(write, QStringLiteral("mat"), edt_sigla_mat->text(), idCorrente().toLongLong());
+        timetable::rewriteSlotCopies(write, timetable::SlotRole::Subject, edt_sigla_mat->text(), recordId().id());
 }
 
 void MateriePage::afterSave(bool wasEditing)
@@ -193,7 +195,7 @@ void MateriePage::afterSave(bool wasEditing)
     // A lower daily maximum may leave saved days beyond it: they are shown.
     if (wasEditing)
         form()->dopoModifica(
-            timetable::rules::ChangeFilter::dailyMaximum(idCorrente().toLongLong()));
+            timetable::rules::ChangeFilter::dailyMaximum(recordId().id()));
 }
 
 QString MateriePage::usageNotice(const QStringList &lines) const

@@ -45,7 +45,7 @@ private:
     QLineEdit *edt_descr_mat;
     QLineEdit *edt_sigla_mat;
     QLineEdit *edt_maxh;
-    class QLabel *lbl_id_cat04;
+    HeldId m_idCategoria; // shown by lbl_id_cat04
     QLineEdit *edt_descr_cat04;
     QRadioButton *rdb_ord_sigla4;
     QRadioButton *rdb_ord_mat4;

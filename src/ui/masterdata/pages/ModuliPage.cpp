@@ -1,6 +1,8 @@
 #include "ModuliPage.h"
 
 #include "ChildHours.h"
+#include "PlannedHours.h"
+#include "RowReader.h"
 #include "CourseFilters.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
@@ -58,12 +60,6 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
         e->setMaximumWidth(60);
     }
     edt_hprev_cor_mod->setMaximumWidth(60);
-    lbl_id_cor_mod = namedLabel(QStringLiteral("lbl_id_cor_mod"), QString(), this);
-    lbl_id_mat_mod = namedLabel(QStringLiteral("lbl_id_mat_mod"), QString(), this);
-    lbl_dal_mod = namedLabel(QStringLiteral("lbl_dal_mod"), QString(), this);
-    lbl_al_mod = namedLabel(QStringLiteral("lbl_al_mod"), QString(), this);
-    for (QLabel *l : {lbl_id_cor_mod, lbl_id_mat_mod, lbl_dal_mod, lbl_al_mod})
-        l->hide();
 
     auto *SpeedButton17 =
         toolButton(QStringLiteral("SpeedButton17"), QStringLiteral("..."), QStringLiteral("Scegli il corso"), this);
@@ -176,9 +172,9 @@ ModuliPage::ModuliPage(Tfrm_tabelle *form)
     verificaDataInUscita(mke_al_mod);
     whenEntered(edt_descr_mod, [this] { edt_descr_modEnter(); });
 
-    bind(lbl_id_mat_mod, QStringLiteral("id_mat"), QStringLiteral("id_mat"), FieldKind::Number);
+    bind(m_idMateria, QStringLiteral("id_mat"), QStringLiteral("id_mat"));
     bind(edt_materia_mod, QStringLiteral("materia"), QString());
-    bind(lbl_id_cor_mod, QStringLiteral("id_cor"), QStringLiteral("id_cor"), FieldKind::Number);
+    bind(m_idCorso, QStringLiteral("id_cor"), QStringLiteral("id_cor"));
     bind(edt_corso_mod, QStringLiteral("sigla_corso"), QString());
     bind(edt_hprev_cor_mod, QStringLiteral("ore_prev_cor"), QString());
     bind(edt_sigla_mod, QStringLiteral("sigla"), QStringLiteral("sigla_mod"), FieldKind::Text, true);
@@ -234,7 +230,7 @@ void ModuliPage::SpeedButton17Click()
 void ModuliPage::SpeedButton18Click()
 {
     edt_corso_mod->clear();
-    lbl_id_cor_mod->clear();
+    m_idCorso.clear();
 }
 
 void ModuliPage::dbg_cor_modCellClick()
@@ -247,14 +243,12 @@ void ModuliPage::dbg_cor_modCellClick()
 
 void ModuliPage::prendiCorso(const QVariant &id, const QString &sigla, const QVariant &ore)
 {
-    lbl_id_cor_mod->setText(id.toString());
+    m_idCorso.set(id);
     edt_corso_mod->setText(sigla);
     edt_hprev_cor_mod->setText(Dataset::displayText(ore));
     m_corsi.pages->hide();
 
-    dm->query.run(QStringLiteral("select SUM(hprev) as tot_prev from f16moduli WHERE id_cor=?"), {id});
-    const QVariant totale = dm->query.field(QStringLiteral("tot_prev"));
-    dm->query.close();
+    const QVariant totale = planning::childrenHoursTotal(RowReader::shared(*dm), planning::Level::Course, id);
     lbl_ore1_mod->setText(Dataset::displayText(totale));
     lbl_ore2_mod->setText(QString::number(ore.toLongLong() - totale.toLongLong()));
     pnl_ore_mod->show();
@@ -276,7 +270,7 @@ void ModuliPage::SpeedButton15Click()
 void ModuliPage::SpeedButton16Click()
 {
     edt_materia_mod->clear();
-    lbl_id_mat_mod->clear();
+    m_idMateria.clear();
     offriSiglaMateria(QString());
 }
 
@@ -284,7 +278,7 @@ void ModuliPage::SMDBGrid10CellClick()
 {
     if (dm->t_mat.isEmpty())
         return;
-    lbl_id_mat_mod->setText(dm->t_mat.text(QStringLiteral("id")));
+    m_idMateria.set(dm->t_mat.field(QStringLiteral("id")));
     edt_materia_mod->setText(dm->t_mat.text(QStringLiteral("Materia")));
     const QString sigla = dm->t_mat.text(QStringLiteral("Sigla"));
     if (edt_sigla_mod->text().isEmpty())
@@ -341,13 +335,7 @@ void ModuliPage::btn_stampa_modClick()
 {
     if (dm->t_mod.isEmpty())
         return;
-    QHash<qint64, int> oreCorsi;
-    dm->query.run(QStringLiteral("select id, hprev from f12corsi"));
-    const fb::Rows corsi = dm->query.rows();
-    dm->query.close();
-    for (int r = 0; r < corsi.rowCount(); ++r)
-        oreCorsi.insert(corsi.value(r, QStringLiteral("id")).toLongLong(),
-                        corsi.value(r, QStringLiteral("hprev")).toInt());
+    const QHash<qint64, int> oreCorsi = planning::courseHours(RowReader::shared(*dm));
     reports::showPreview(
         reports::layoutReport(stampaModuli(
             dm->t_mod, [oreCorsi](qint64 idCor) { return oreCorsi.value(idCor); }, form()->intestazione_ente)),
@@ -366,8 +354,8 @@ void ModuliPage::afterClear()
     // Ready for the next module of the same course, with the same dates.
     const QVariant corso = m_corsoDaRiprendere;
     m_corsoDaRiprendere.clear();
-    mke_dal_mod->setText(lbl_dal_mod->text());
-    mke_al_mod->setText(lbl_al_mod->text());
+    mke_dal_mod->setText(m_dalRipreso);
+    mke_al_mod->setText(m_alRipreso);
     const fb::Rows &corsi = dm->t_cor.rows();
     for (int r = 0; r < corsi.rowCount(); ++r) {
         if (corsi.value(r, QStringLiteral("id")).toLongLong() == corso.toLongLong()) {
@@ -397,77 +385,56 @@ bool ModuliPage::checks()
     course.hours = edt_hprev_cor_mod->text().toLongLong();
     const fb::Rows &corsi = dm->t_cor.rows();
     for (int r = 0; r < corsi.rowCount() && !course.known; ++r) {
-        if (corsi.value(r, QStringLiteral("id")).toString() == lbl_id_cor_mod->text()) {
+        if (corsi.value(r, QStringLiteral("id")).toString() == m_idCorso.text()) {
             course.known = true;
             course.from = corsi.value(r, QStringLiteral("data_dal")).toDate();
             course.to = corsi.value(r, QStringLiteral("data_al")).toDate();
         }
     }
-    const QString notice = refusal(
-        [](const QString &sql, const QVariantList &params) {
-            dm->query.run(sql, params);
-            const fb::Rows rows = dm->query.rows();
-            dm->query.close();
-            return rows;
-        },
-        course);
+    const QString notice = refusal(RowReader::shared(*dm), course);
     if (notice.isEmpty())
         return true;
     dm->messaggio(notice);
     return false;
 }
 
-QString ModuliPage::refusal(const Reader &read, const CourseFrame &course) const
+QString ModuliPage::refusal(const RowReader &read, const CourseFrame &course) const
 {
     const planning::Period period{parseDate(mke_dal_mod->text()), parseDate(mke_al_mod->text())};
     if (course.known && !planning::within({course.from, course.to}, period))
         return kFuoriCorso;
 
     const bool editing = !inserimento();
-    const qint64 id = idCorrente().toLongLong();
-    const qint64 idCor = lbl_id_cor_mod->text().toLongLong();
+    const qint64 id = recordId().id();
+    const qint64 idCor = m_idCorso.id();
     const int hours = edt_hprev_mod->text().toInt();
     if (editing) {
         // Units are numbered up to the quantity: it may not fall below
         // their count nor below the highest number given.
-        const fb::Rows units =
-            read(QStringLiteral("select count(*) as n, max(n_ud) as ultima from f17unita WHERE id_mod=?"), {id});
-        const qint64 needed = std::max(units.value(0, QStringLiteral("n")).toLongLong(),
-                                       units.value(0, QStringLiteral("ultima")).toLongLong());
+        const planning::UnitNumbers units = planning::unitNumbers(read, id);
+        const qint64 needed = std::max(units.count, units.highest);
         if (edt_qud->text().toLongLong() < needed)
             return QStringLiteral(
                 "La quantità delle Unità Didattiche può essere superiore al numero già assegnato, ma non inferiore!");
     }
 
-    const fb::Rows same = read(QStringLiteral("select id, annualita, sigla_mod, id_cor from f16moduli WHERE "
-                                              "lower(sigla_mod)=? AND id_cor=?"),
-                               {edt_sigla_mod->text().toLower(), idCor});
-    for (int r = 0; r < same.rowCount(); ++r)
-        if (same.value(r, QStringLiteral("id")).toString() != idCorrente())
-            return QStringLiteral("Sigla Modulo e Corso già esistente per questa annualità!");
+    if (planning::moduleCodeTaken(read, edt_sigla_mod->text(), idCor, recordId().value()))
+        return QStringLiteral("Sigla Modulo e Corso già esistente per questa annualità!");
 
     // The module's own hours count as "già assegnate" only when it is
     // already one of this course's modules.
-    const bool alreadyInCourse =
-        editing && read(QStringLiteral("select id from f16moduli WHERE id=? AND id_cor=?"), {id, idCor}).rowCount() > 0;
-    const SumQuery sum = [&read](const QString &sql, const QVariantList &params) -> qint64 {
-        const fb::Rows rows = read(sql, params);
-        return rows.rowCount() > 0 && rows.columnCount() > 0 ? rows.value(0, 0).toLongLong() : 0;
-    };
-    const ChildHours modules = childHours(sum, QStringLiteral("f16moduli"), QStringLiteral("id_cor"), idCor,
-                                          alreadyInCourse ? QVariant(id) : QVariant());
+    const bool alreadyInCourse = editing && planning::moduleInCourse(read, id, idCor);
+    const planning::ChildHours modules =
+        planning::childHours(read, planning::Level::Course, idCor, alreadyInCourse ? QVariant(id) : QVariant());
     if (const QString over = budgetRefusal(int(course.hours), modules, hours, !alreadyInCourse); !over.isEmpty())
         return over;
 
     if (editing) {
-        const fb::Rows units = read(QStringLiteral("select hprev, dal, al from f17unita WHERE id_mod=?"), {id});
         qint64 unitHours = 0;
         bool datesHold = true;
-        for (int r = 0; r < units.rowCount(); ++r) {
-            unitHours += units.value(r, QStringLiteral("hprev")).toLongLong();
-            datesHold = datesHold
-                        && planning::within(period, {units.value(r, QStringLiteral("dal")).toDate(),
-                                                     units.value(r, QStringLiteral("al")).toDate()});
+        for (const planning::PlannedRow &unit : planning::children(read, planning::Level::Module, id)) {
+            unitHours += unit.hours;
+            datesHold = datesHold && planning::within(period, unit.period);
         }
         if (hours < unitHours)
             return planning::belowChildrenNotice(int(unitHours), QStringLiteral("le Unità Didattiche del modulo"));
@@ -492,25 +459,24 @@ QList<RowRef> ModuliPage::rowsToTake(bool inserting) const
 {
     // The course whose budget the module draws on, and, when editing, the
     // module whose units must still fit.
-    QList<RowRef> rows = {{QStringLiteral("f12corsi"), lbl_id_cor_mod->text().toLongLong()}};
+    QList<RowRef> rows = {{QStringLiteral("f12corsi"), m_idCorso.id()}};
     if (!inserting)
-        rows.append({QStringLiteral("f16moduli"), idCorrente().toLongLong()});
+        rows.append({QStringLiteral("f16moduli"), recordId().id()});
     return rows;
 }
 
 QString ModuliPage::checkBeforeWrite(WriteTransaction &write, bool)
 {
-    const fb::Rows corso = write.select(QStringLiteral("select hprev, data_dal, data_al from f12corsi WHERE id=?"),
-                                        {lbl_id_cor_mod->text().toLongLong()});
-    if (corso.rowCount() == 0)
+    const RowReader read = RowReader::inside(write);
+    const std::optional<planning::PlannedRow> corso = planning::parentRow(read, planning::Level::Course, m_idCorso.id());
+    if (!corso)
         return QStringLiteral("Il corso scelto non esiste più!");
     CourseFrame course;
     course.known = true;
-    course.hours = corso.value(0, QStringLiteral("hprev")).toLongLong();
-    course.from = corso.value(0, QStringLiteral("data_dal")).toDate();
-    course.to = corso.value(0, QStringLiteral("data_al")).toDate();
-    return refusal([&write](const QString &sql, const QVariantList &params) { return write.select(sql, params); },
-                   course);
+    course.hours = corso->hours;
+    course.from = corso->period.from;
+    course.to = corso->period.to;
+    return refusal(read, course);
 }
 
 void ModuliPage::afterSave(bool)
@@ -521,13 +487,12 @@ void ModuliPage::afterSave(bool)
     for (int r = 0; r < moduli.rowCount(); ++r) {
         if (moduli.value(r, QStringLiteral("sigla")).toString().compare(edt_sigla_mod->text(), Qt::CaseInsensitive)
                 == 0
-            && moduli.value(r, QStringLiteral("id_cor")).toString() == lbl_id_cor_mod->text()) {
+            && moduli.value(r, QStringLiteral("id_cor")).toString() == m_idCorso.text()) {
             dm->t_mod.setCurrentRow(r);
             break;
         }
     }
-    lbl_dal_mod->setText(mke_dal_mod->text());
-    lbl_al_mod->setText(mke_al_mod->text());
-    m_corsoDaRiprendere = dm->t_mod.currentRow() >= 0 ? dm->t_mod.field(QStringLiteral("id_cor"))
-                                                      : QVariant(lbl_id_cor_mod->text().toLongLong());
+    m_dalRipreso = mke_dal_mod->text();
+    m_alRipreso = mke_al_mod->text();
+    m_corsoDaRiprendere = dm->t_mod.currentRow() >= 0 ? dm->t_mod.field(QStringLiteral("id_cor")) : QVariant(m_idCorso.id());
 }

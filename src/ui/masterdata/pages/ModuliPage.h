@@ -10,16 +10,13 @@
 #include "MasterDataPage.h"
 
 #include <QDate>
-#include <functional>
 
 class MaskedDateEdit;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace fb {
-class Rows;
-}
+class RowReader;
 
 class ModuliPage : public MasterDataPage {
     Q_OBJECT
@@ -57,7 +54,6 @@ protected:
     void afterSave(bool wasEditing) override;
 
 private:
-    using Reader = std::function<fb::Rows(const QString &sql, const QVariantList &params)>;
     // What the module's checks need of its course.
     struct CourseFrame {
         bool known = false; // dates known
@@ -66,7 +62,7 @@ private:
     };
     // The checks of the module against its course, its siblings and its
     // units, read through reader; the refusal notice or empty.
-    QString refusal(const Reader &read, const CourseFrame &course) const;
+    QString refusal(const RowReader &read, const CourseFrame &course) const;
     // Takes the course as a click on the courses sheet does: its fields,
     // the totals panel, the list of its modules.
     void prendiCorso(const QVariant &id, const QString &sigla, const QVariant &ore);
@@ -78,9 +74,9 @@ private:
     QPushButton *btn_sigla_materia;
     QString m_siglaMateria; // the code offered
     QLineEdit *edt_corso_mod;
-    QLabel *lbl_id_cor_mod;
+    HeldId m_idCorso;
     QLineEdit *edt_materia_mod;
-    QLabel *lbl_id_mat_mod;
+    HeldId m_idMateria;
     QLineEdit *edt_descr_mod;
     QLineEdit *edt_hprev_mod;
     QLineEdit *edt_qud;
@@ -88,8 +84,6 @@ private:
     MaskedDateEdit *mke_al_mod;
     QLineEdit *edt_hprev_cor_mod;
     QLineEdit *edt_hassegn_mod;
-    QLabel *lbl_dal_mod;
-    QLabel *lbl_al_mod;
     QWidget *pnl_ore_mod;
     QLabel *lbl_ore1_mod;
     QLabel *lbl_ore2_mod;
@@ -99,6 +93,8 @@ private:
     PickSheet m_materie{};
     PickSheet m_corsi{};
     QString m_siglaCaricata;
-    // The course to take again after the "Pulisci" that follows a save.
+    // The course to take again after the "Pulisci" that follows a save,
+    // and the dates the next module starts with.
     QVariant m_corsoDaRiprendere;
+    QString m_dalRipreso, m_alRipreso;
 };

@@ -1,6 +1,10 @@
 #include "RipartizioniPage.h"
 
 #include "ChildHours.h"
+#include "PlannedHours.h"
+#include "RowReader.h"
+#include "SlotCopies.h"
+#include "TrainerSubjectPairs.h"
 #include "CourseFilters.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
@@ -37,24 +41,11 @@ namespace {
 
 const QString kOrdine = QStringLiteral("order by corso, sigla_modulo, nud");
 
-// The timetable days that place the distribution (its id the one
-// parameter) in any of their twelve slots.
-QString usoNellOrario()
-{
-    QStringList condizioni;
-    for (int n = 1; n <= 12; ++n)
-        condizioni << QStringLiteral("o.h%1_id_rud=p.rud").arg(n);
-    return QStringLiteral("select o.id from f20orario o CROSS JOIN (select CAST(? AS INTEGER) as rud from rdb$database) p "
-                          "WHERE ")
-           + condizioni.join(QStringLiteral(" OR "));
-}
-
 } // namespace
 
 RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     : MasterDataPage(form, QStringLiteral("p_rud"), QStringLiteral("rud"), QStringLiteral("f13rip_ud"), dm->t_rud)
 {
-    lbl_id_uni_rud = hiddenLabel(QStringLiteral("lbl_id_uni_rud"), this);
     edt_nud_rud = readOnly(lineEdit(QStringLiteral("edt_nud_rud"), 4, this));
     edt_corso_rud = readOnly(lineEdit(QStringLiteral("edt_corso_rud"), 10, this));
     edt_mod_rud = readOnly(lineEdit(QStringLiteral("edt_mod_rud"), 15, this));
@@ -62,11 +53,9 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     edt_huni_rud = readOnly(lineEdit(QStringLiteral("edt_huni_rud"), 4, this));
     mke_dal_ud_rud = shownDate(QStringLiteral("mke_dal_ud_rud"), this);
     mke_al_ud_rud = shownDate(QStringLiteral("mke_al_ud_rud"), this);
-    lbl_id_mat_rud = hiddenLabel(QStringLiteral("lbl_id_mat_rud"), this);
-    lbl_id_doc_rud = hiddenLabel(QStringLiteral("lbl_id_doc_rud"), this);
+    m_idDocente.showIn(hiddenLabel(QStringLiteral("lbl_id_doc_rud"), this));
     edt_doc_rud = readOnly(lineEdit(QStringLiteral("edt_doc_rud"), 50, this));
     edt_hprev_rud = lineEdit(QStringLiteral("edt_hprev_rud"), 4, this);
-    lbl_hprev_rud = hiddenLabel(QStringLiteral("lbl_hprev_rud"), this);
     lbl_hass_rud = namedLabel(QStringLiteral("lbl_hass_rud"), QStringLiteral("Ore assegnate"), this);
     edt_hass_rud = lineEdit(QStringLiteral("edt_hass_rud"), 4, this);
     lbl_hres_rud = namedLabel(QStringLiteral("lbl_hres_rud"), QStringLiteral("Ore residue"), this);
@@ -78,7 +67,7 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     mke_al_rud = new MaskedDateEdit(QStringLiteral("mke_al_rud"), this);
 
     m_obiettivo = new ObjectiveEditor(form, this,
-                                      {"edt_obi_rud", "lbl_id_obi_rud", "SpeedButton14", "sbt_pul_obi_rud", "btn_ad_obi",
+                                      {"edt_obi_rud", nullptr, "SpeedButton14", "sbt_pul_obi_rud", "btn_ad_obi",
                                        "btn_ins_obi", "btn_mod_obi", "pgc_obi_rud", "p_obi13", "SMDBGrid23",
                                        "AdvGlowButton32"});
 
@@ -222,8 +211,8 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     for (QLabel *l : {lbl_hass_rud, lbl_hres_rud, modeLabel()})
         l->installEventFilter(this);
 
-    bind(lbl_id_uni_rud, QStringLiteral("id_uni"), QStringLiteral("id_uni"), FieldKind::Number);
-    bind(lbl_id_mat_rud, QStringLiteral("id_mat"), QString());
+    bind(m_idUnita, QStringLiteral("id_uni"), QStringLiteral("id_uni"));
+    bind(m_idMateria, QStringLiteral("id_mat"), QString());
     bind(edt_nud_rud, QStringLiteral("nud"), QString());
     bind(edt_huni_rud, QStringLiteral("ore_prev_ud"), QString());
     bind(edt_corso_rud, QStringLiteral("corso"), QString());
@@ -231,21 +220,21 @@ RipartizioniPage::RipartizioniPage(Tfrm_tabelle *form)
     bind(edt_ud_rud, QStringLiteral("descrizione_unita"), QString());
     bind(mke_dal_ud_rud, QStringLiteral("data_dal_unita"), QString());
     bind(mke_al_ud_rud, QStringLiteral("data_al_unita"), QString());
-    bind(lbl_id_doc_rud, QStringLiteral("id_doc"), QStringLiteral("id_doc"), FieldKind::Number);
+    bind(m_idDocente, QStringLiteral("id_doc"), QStringLiteral("id_doc"));
     bind(edt_doc_rud, QStringLiteral("docente"), QString());
     bind(edt_hprev_rud, QStringLiteral("ore_previste"), QStringLiteral("hprev"), FieldKind::Number);
-    bind(lbl_hprev_rud, QStringLiteral("ore_previste"), QString());
     bind(edt_hass_rud, QStringLiteral("ore_assegnate"), QStringLiteral("hassegn"), FieldKind::Number);
     bind(edt_hres_rud, QStringLiteral("ore_residue"), QStringLiteral("hresto"), FieldKind::Number);
     bind(edt_ncontr_rud, QStringLiteral("contratto"), QStringLiteral("ncontr"));
     bind(mke_dal_rud, QStringLiteral("data_dal"), QStringLiteral("dal"), FieldKind::Date);
     bind(mke_al_rud, QStringLiteral("data_al"), QStringLiteral("al"), FieldKind::Date);
-    bind(m_obiettivo->idLabel(), QStringLiteral("id_obi"), QStringLiteral("id_obi"), FieldKind::Number);
+    bind(m_obiettivo->id(), QStringLiteral("id_obi"), QStringLiteral("id_obi"));
     bind(m_obiettivo->edit(), QStringLiteral("obiettivo"), QString());
     setWidthsKey(QStringLiteral("t_rud"));
     setMandatory({edt_nud_rud, edt_doc_rud, m_obiettivo->edit(), edt_hprev_rud});
     setNothingLoadedMessage(QStringLiteral("Selezionare prima la ripartizione da eliminare!"));
-    addUsageCheck(usoNellOrario(), QStringLiteral("Ripartizione non eliminabile in quanto già associata a qualche Ora!"));
+    addUsageCheck(timetable::daysNamingSql({timetable::SlotRole::Distribution}),
+                  QStringLiteral("Ripartizione non eliminabile in quanto già associata a qualche Ora!"));
 }
 
 QString RipartizioniPage::listQuery()
@@ -308,8 +297,8 @@ void RipartizioniPage::SMDBGrid7CellClick()
         return;
     const Dataset &uni = dm->t_uni;
     m_unitaRicordata = uni.field(QStringLiteral("id"));
-    lbl_id_uni_rud->setText(uni.text(QStringLiteral("id")));
-    lbl_id_mat_rud->setText(uni.text(QStringLiteral("id_mat")));
+    m_idUnita.set(uni.field(QStringLiteral("id")));
+    m_idMateria.set(uni.field(QStringLiteral("id_mat")));
     edt_nud_rud->setText(uni.text(QStringLiteral("N_ud")));
     edt_huni_rud->setText(uni.text(QStringLiteral("ore_previste")));
     edt_corso_rud->setText(uni.text(QStringLiteral("corso")));
@@ -330,15 +319,17 @@ void RipartizioniPage::SMDBGrid7CellClick()
 
     riapriRipartizioni(QStringLiteral(" AND id_cor=?"), idCorso, QStringLiteral("Elenco ripartizioni del Corso selezionato"));
 
-    const ChildHours ore = childHours(sumOnSharedStatement(), QStringLiteral("f13rip_ud"), QStringLiteral("id_uni"),
-                                      lbl_id_uni_rud->text().toLongLong(), QVariant());
+    const planning::ChildHours ore =
+        planning::childHours(RowReader::shared(*dm), planning::Level::Unit, m_idUnita.id(), QVariant());
     m_totali.show(edt_huni_rud->text().toInt(), ore.all);
 }
 
 void RipartizioniPage::SpeedButton34Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{lbl_id_uni_rud, lbl_id_mat_rud, edt_nud_rud, edt_ud_rud, edt_huni_rud,
-                                                       edt_corso_rud, edt_mod_rud, mke_dal_ud_rud, mke_al_ud_rud})
+    m_idUnita.clear();
+    m_idMateria.clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{edt_nud_rud, edt_ud_rud, edt_huni_rud, edt_corso_rud, edt_mod_rud,
+                                                       mke_dal_ud_rud, mke_al_ud_rud})
         clearField(w);
 }
 
@@ -352,10 +343,10 @@ void RipartizioniPage::sbt_doc_rudClick()
     mostraSoloFoglio(m_docenti);
     dm->t_doma.close();
     lbl_abb_rud->hide();
-    if (lbl_id_uni_rud->text().isEmpty())
+    if (m_idUnita.isEmpty())
         return;
     dm->t_doma.setSql(dm->sql.sql_doma + QStringLiteral("where id_mat=?  ORDER BY Corso, Materia, Docente"),
-                      {lbl_id_mat_rud->text().toLongLong()});
+                      {m_idMateria.id()});
     dm->t_doma.open();
     lbl_abb_rud->show();
     if (!dm->t_doma.isEmpty())
@@ -364,7 +355,7 @@ void RipartizioniPage::sbt_doc_rudClick()
 
 void RipartizioniPage::SpeedButton13Click()
 {
-    lbl_id_doc_rud->clear();
+    m_idDocente.clear();
     edt_doc_rud->clear();
 }
 
@@ -373,7 +364,7 @@ void RipartizioniPage::dbg_doc_rudCellClick()
     if (dm->t_doc.isEmpty())
         return;
     const QVariant id = dm->t_doc.field(QStringLiteral("id"));
-    lbl_id_doc_rud->setText(id.toString());
+    m_idDocente.set(id);
     edt_doc_rud->setText(dm->t_doc.text(QStringLiteral("nominativo")));
     m_docenti.pages->hide();
     riapriRipartizioni(QStringLiteral(" AND id_doc=?"), id, QStringLiteral("Elenco ripartizioni del Docente selezionato"));
@@ -424,7 +415,7 @@ void RipartizioniPage::lbl_hres_rudDblClick()
 
 void RipartizioniPage::lbl_sm_rudDblClick()
 {
-    if (modeLabel()->text() != kModifica)
+    if (inserimento())
         return;
     forza_modifica = QStringLiteral("S");
     if (dm->chiedi(QStringLiteral("ATTENZIONE... Si sta forzando la modifica: \rse non si è sicuri di proseguire si consiglia "
@@ -464,34 +455,26 @@ bool RipartizioniPage::checks()
         dm->messaggio(QStringLiteral("Le date devono rientrare nei limiti di data impostati nell'unità didattica!"));
         return false;
     }
-    const qint64 idUni = lbl_id_uni_rud->text().toLongLong();
-    const qint64 idDoc = lbl_id_doc_rud->text().toLongLong();
+    const qint64 idUni = m_idUnita.id();
+    const qint64 idDoc = m_idDocente.id();
     if (refuseDuplicate(QStringLiteral("select id, annualita, id_uni, id_doc from f13rip_ud WHERE id_uni=? AND id_doc=?"),
                         {idUni, idDoc}, QStringLiteral("Unità didattica/Docente già esistente!")))
         return false;
     if (!inserimento() && forza_modifica != QLatin1String("S")) {
-        dm->query.run(usoNellOrario(), {idCorrente().toLongLong()});
-        const bool usata = dm->query.rowCount() > 0;
-        dm->query.close();
-        if (usata) {
+        if (timetable::isNamedInSlots(*dm, timetable::SlotRole::Distribution, recordId().id())) {
             dm->messaggio(QStringLiteral("Ripartizione non modificabile in quanto già associata a qualche Ora!"));
             return false;
         }
     }
-    const QVariant ownId = inserimento() ? QVariant() : QVariant(idCorrente().toLongLong());
     const QString refusal = budgetRefusal(
             edt_huni_rud->text().toInt(),
-            childHours(sumOnSharedStatement(), QStringLiteral("f13rip_ud"), QStringLiteral("id_uni"), idUni, ownId),
+            planning::childHours(RowReader::shared(*dm), planning::Level::Unit, idUni, recordId().value()),
             edt_hprev_rud->text().toInt(), inserimento(), QStringLiteral(" "));
     if (!refusal.isEmpty()) {
         dm->messaggio(refusal);
         return false;
     }
-    dm->query.run(QStringLiteral("select * from f08doc_mat WHERE id_mat=? AND id_doc=?"),
-                  {lbl_id_mat_rud->text().toLongLong(), idDoc});
-    const bool abbinati = dm->query.rowCount() > 0;
-    dm->query.close();
-    return abbinati
+    return teachesSubject(*dm, idDoc, m_idMateria.id())
            || dm->chiedi(QStringLiteral("La corrispondenza fra docente e materia non esiste o non è stata caricata...\r"
                                         "Continuare ugualmente?"))
                       != QLatin1String("N");
@@ -509,30 +492,29 @@ void RipartizioniPage::normalise()
 
 QList<RowRef> RipartizioniPage::rowsToTake(bool) const
 {
-    return {{QStringLiteral("f17unita"), lbl_id_uni_rud->text().toLongLong()}};
+    return {{QStringLiteral("f17unita"), m_idUnita.id()}};
 }
 
 QString RipartizioniPage::checkBeforeWrite(WriteTransaction &write, bool inserting)
 {
     // The unit as it is now, held by this save.
-    const qint64 idUni = lbl_id_uni_rud->text().toLongLong();
-    const fb::Rows unita = write.select(QStringLiteral("select hprev, dal, al from f17unita WHERE id=?"), {idUni});
-    if (unita.rowCount() == 0)
+    const qint64 idUni = m_idUnita.id();
+    const RowReader read = RowReader::inside(write);
+    const std::optional<planning::PlannedRow> unita = planning::parentRow(read, planning::Level::Unit, idUni);
+    if (!unita)
         return QStringLiteral("L'unità didattica selezionata non esiste più!");
     const planning::Period ripartizione = periodoDi(mke_dal_rud, mke_al_rud);
-    if (!planning::within({unita.value(0, QStringLiteral("dal")).toDate(), unita.value(0, QStringLiteral("al")).toDate()},
-                          ripartizione))
+    if (!planning::within(unita->period, ripartizione))
         return QStringLiteral("Le date devono rientrare nei limiti di data impostati nell'unità didattica!");
-    const QVariant ownId = inserting ? QVariant() : QVariant(idCorrente().toLongLong());
-    return budgetRefusal(unita.value(0, QStringLiteral("hprev")).toInt(),
-                         childHours(sumIn(write), QStringLiteral("f13rip_ud"), QStringLiteral("id_uni"), idUni, ownId),
+    const QVariant ownId = inserting ? QVariant() : recordId().value();
+    return budgetRefusal(int(unita->hours), planning::childHours(read, planning::Level::Unit, idUni, ownId),
                          edt_hprev_rud->text().toInt(), inserting, QStringLiteral(" "));
 }
 
 void RipartizioniPage::afterSave(bool)
 {
-    const QString idUni = lbl_id_uni_rud->text();
-    const QString idDoc = lbl_id_doc_rud->text();
+    const QString idUni = m_idUnita.text();
+    const QString idDoc = m_idDocente.text();
     btn_vedi_tutte_rudClick();
     const fb::Rows &rows = dm->t_rud.rows();
     for (int r = 0; r < rows.rowCount(); ++r) {
@@ -564,7 +546,9 @@ void RipartizioniPage::btn_stampa_rudClick()
 {
     if (!stampaConfermata(dm->t_rud, lbl_filtri_rud))
         return;
-    const auto oreUnita = [](qint64 idUni) { return orePreviste(QStringLiteral("f17unita"), idUni); };
+    const auto oreUnita = [](qint64 idUni) {
+        return planning::plannedHours(RowReader::shared(*dm), planning::Level::Unit, idUni);
+    };
     reports::showPreview(reports::layoutReport(stampaRipartizioni(dm->t_rud, oreUnita, rdb_salto_rud_si->isChecked(),
                                                                   form()->intestazione_ente)),
                          form());

@@ -62,7 +62,7 @@ private:
     void riapriRipartizioni(const QString &filter, const QVariant &value, const QString &title);
     void mostraSoloFoglio(const PickSheet &sheet);
 
-    QLabel *lbl_id_uni_rud;
+    HeldId m_idUnita;
     QLineEdit *edt_nud_rud;
     QLineEdit *edt_corso_rud;
     QLineEdit *edt_mod_rud;
@@ -70,11 +70,10 @@ private:
     QLineEdit *edt_huni_rud;
     MaskedDateEdit *mke_dal_ud_rud;
     MaskedDateEdit *mke_al_ud_rud;
-    QLabel *lbl_id_mat_rud;
-    QLabel *lbl_id_doc_rud;
+    HeldId m_idMateria;
+    HeldId m_idDocente; // shown by lbl_id_doc_rud
     QLineEdit *edt_doc_rud;
     QLineEdit *edt_hprev_rud;
-    QLabel *lbl_hprev_rud;
     QLabel *lbl_hass_rud;
     QLineEdit *edt_hass_rud;
     QLabel *lbl_hres_rud;

@@ -6,6 +6,7 @@
 #include "FieldValues.h"
 #include "KeyFilters.h"
 #include "PickSheet.h"
+#include "SlotCopies.h"
 #include "Tdm.h"
 #include "Tfrm_tabelle.h"
 #include "WriteTransaction.h"
@@ -114,11 +115,7 @@ StrutturePage::StrutturePage(Tfrm_tabelle *form)
     setNothingLoadedMessage(QStringLiteral("Selezionare prima la struttura da eliminare!"));
     addUsageCheck(QStringLiteral("select id from f03occ_stru WHERE id_lab=?"),
                   QStringLiteral("Struttura non eliminabile in quanto già associata in qualche occupazione!"));
-    QStringList slotColumns;
-    for (int n = 1; n <= 12; ++n)
-        slotColumns << QStringLiteral("h%1_id_str").arg(n);
-    addUsageCheck(QStringLiteral("select id from f20orario WHERE CAST(? AS INTEGER) IN (%1)")
-                      .arg(slotColumns.join(QStringLiteral(", "))),
+    addUsageCheck(timetable::daysNamingSql({timetable::SlotRole::Room}),
                   QStringLiteral("Struttura/Aula non eliminabile in quanto già associata a qualche Ora!"));
 }
 
@@ -185,5 +182,5 @@ void StrutturePage::normalise()
 void StrutturePage::writeDependents(WriteTransaction &write, bool wasEditing)
 {
     if (wasEditing && form()->sigla_cambiata == QLatin1String("S"))
-        form()->propaga_in_tutti_gli_slot(write, QStringLiteral("str"), edt_sigla_lab->text(), idCorrente().toLongLong());
+        timetable::rewriteSlotCopies(write, timetable::SlotRole::Room, edt_sigla_lab->text(), recordId().id());
 }

@@ -1,6 +1,8 @@
 #include "UnitaPage.h"
 
 #include "ChildHours.h"
+#include "PlannedHours.h"
+#include "RowReader.h"
 #include "CourseFilters.h"
 #include "Dataset.h"
 #include "DatasetGrid.h"
@@ -49,10 +51,8 @@ QComboBox *courseFilter(const QString &name, QWidget *parent)
 UnitaPage::UnitaPage(Tfrm_tabelle *form)
     : MasterDataPage(form, QStringLiteral("p_unita"), QStringLiteral("uni"), QStringLiteral("f17unita"), dm->t_uni)
 {
-    lbl_id_mod_uni = hiddenLabel(QStringLiteral("lbl_id_mod_uni"), this);
     edt_sigla_mod_uni = readOnly(lineEdit(QStringLiteral("edt_sigla_mod_uni"), 15, this));
     edt_modulo_uni = readOnly(lineEdit(QStringLiteral("edt_modulo_uni"), 250, this));
-    lbl_id_mat_uni = hiddenLabel(QStringLiteral("lbl_id_mat_uni"), this);
     edt_materia_uni = readOnly(lineEdit(QStringLiteral("edt_materia_uni"), 150, this));
     edt_hmod_uni = readOnly(lineEdit(QStringLiteral("edt_hmod_uni"), 4, this));
     mke_dmod_dal = shownDate(QStringLiteral("mke_dmod_dal"), this);
@@ -68,7 +68,7 @@ UnitaPage::UnitaPage(Tfrm_tabelle *form)
     mke_dal_uni = new MaskedDateEdit(QStringLiteral("mke_dal_uni"), this);
     mke_al_uni = new MaskedDateEdit(QStringLiteral("mke_al_uni"), this);
     lbl_ins_multiplo = hiddenLabel(QStringLiteral("lbl_ins_multiplo"), this);
-    lbl_ins_multiplo->setText(QStringLiteral("N"));
+    setInserimentoMultiplo(false);
 
     m_obiettivo = new ObjectiveEditor(form, this,
                                       {"edt_obi_ud", "lbl_id_obi_ud", "SpeedButton24", "sbt_pul_obi_ud", "btn_ad_obi_ud",
@@ -161,10 +161,10 @@ UnitaPage::UnitaPage(Tfrm_tabelle *form)
     for (MaskedDateEdit *d : {mke_dal_uni, mke_al_uni})
         whenLeft(d->lineEdit(), [d] { verificaData(d); });
 
-    bind(lbl_id_mod_uni, QStringLiteral("id_mod"), QStringLiteral("id_mod"), FieldKind::Number);
+    bind(m_idModulo, QStringLiteral("id_mod"), QStringLiteral("id_mod"));
     bind(edt_sigla_mod_uni, QStringLiteral("modulo"), QString());
     bind(edt_modulo_uni, QStringLiteral("Descr_Modulo"), QString());
-    bind(lbl_id_mat_uni, QStringLiteral("id_mat"), QString());
+    bind(m_idMateria, QStringLiteral("id_mat"), QString());
     bind(edt_materia_uni, QStringLiteral("Materia"), QString());
     bind(edt_hmod_uni, QStringLiteral("ore_modulo"), QString());
     bind(mke_dmod_dal, QStringLiteral("modulo_dal"), QString());
@@ -173,7 +173,7 @@ UnitaPage::UnitaPage(Tfrm_tabelle *form)
     bind(edt_nud, QStringLiteral("N_ud"), QStringLiteral("n_ud"), FieldKind::Number);
     bind(edt_hprev_uni, QStringLiteral("ore_previste"), QStringLiteral("hprev"), FieldKind::Number);
     bind(edt_hassegn_uni, QString(), QStringLiteral("hassegn"), FieldKind::Number);
-    bind(m_obiettivo->idLabel(), QStringLiteral("id_obi"), QStringLiteral("id_obi"), FieldKind::Number);
+    bind(m_obiettivo->id(), QStringLiteral("id_obi"), QStringLiteral("id_obi"));
     bind(m_obiettivo->edit(), QStringLiteral("Obiettivo"), QString());
     bind(mke_dal_uni, QStringLiteral("dal"), QStringLiteral("dal"), FieldKind::Date);
     bind(mke_al_uni, QStringLiteral("al"), QStringLiteral("al"), FieldKind::Date);
@@ -240,37 +240,39 @@ void UnitaPage::dbg_mod_udCellClick()
     if (dm->t_mod.isEmpty())
         return;
     const Dataset &mod = dm->t_mod;
-    lbl_id_mod_uni->setText(mod.text(QStringLiteral("id")));
+    m_idModulo.set(mod.field(QStringLiteral("id")));
     edt_sigla_mod_uni->setText(mod.text(QStringLiteral("sigla")));
     edt_modulo_uni->setText(mod.text(QStringLiteral("descrizione")));
     edt_hmod_uni->setText(mod.text(QStringLiteral("ore_previste")));
     edt_materia_uni->setText(mod.text(QStringLiteral("materia")));
-    lbl_id_mat_uni->setText(mod.text(QStringLiteral("id_mat")));
-    lbl_qud->setText(mod.text(QStringLiteral("QUD")));
+    m_idMateria.set(mod.field(QStringLiteral("id_mat")));
+    setQuantitaUnita(mod.field(QStringLiteral("QUD")).toInt());
     mke_dmod_dal->setText(mod.text(QStringLiteral("dal")));
     mke_dmod_al->setText(mod.text(QStringLiteral("al")));
-    if (!edt_nud->text().isEmpty() && edt_nud->text().toInt() > lbl_qud->text().toInt())
+    if (!edt_nud->text().isEmpty() && edt_nud->text().toInt() > m_quantitaUnita)
         edt_nud->clear();
     m_moduli.pages->hide();
 
-    const qint64 idMod = lbl_id_mod_uni->text().toLongLong();
+    const qint64 idMod = m_idModulo.id();
     riapriElenco(form(), dm->t_uni, dm->sql.sql_uni + QStringLiteral(" AND id_mod=? ") + kOrdine, {idMod},
                  QStringLiteral("t_uni"));
     dm->t_uni.last();
     lbl_filtri_uni->setText(QStringLiteral("Elenco Unità Didattiche del modulo selezionato"));
     lbl_filtri_uni->show();
 
-    const ChildHours ore = childHours(sumOnSharedStatement(), QStringLiteral("f17unita"), QStringLiteral("id_mod"),
-                                      idMod, QVariant());
+    const planning::ChildHours ore =
+        planning::childHours(RowReader::shared(*dm), planning::Level::Module, idMod, QVariant());
     m_totali.show(edt_hmod_uni->text().toInt(), ore.all);
 }
 
 void UnitaPage::SpeedButton28Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{lbl_id_mod_uni, edt_sigla_mod_uni, edt_modulo_uni, lbl_id_mat_uni,
-                                                       edt_materia_uni, edt_hmod_uni, mke_dmod_dal, mke_dmod_al})
+    m_idModulo.clear();
+    m_idMateria.clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{edt_sigla_mod_uni, edt_modulo_uni, edt_materia_uni, edt_hmod_uni,
+                                                       mke_dmod_dal, mke_dmod_al})
         clearField(w);
-    lbl_qud->setText(QStringLiteral("0"));
+    setQuantitaUnita(0);
 }
 
 void UnitaPage::sbt_date_udClick()
@@ -289,7 +291,7 @@ void UnitaPage::edt_descr_uniEnter()
 
 void UnitaPage::edt_nudEnter()
 {
-    if (edt_nud->text().isEmpty() && lbl_qud->text() == QLatin1String("1"))
+    if (edt_nud->text().isEmpty() && m_quantitaUnita == 1)
         edt_nud->setText(QStringLiteral("1"));
 }
 
@@ -297,16 +299,15 @@ bool UnitaPage::edt_nudExit()
 {
     if (edt_nud->text().isEmpty())
         return true;
-    const QString qud = lbl_qud->text();
-    if (qud.isEmpty() || qud == QLatin1String("0")) {
+    if (m_quantitaUnita == 0) {
         dm->messaggio(QStringLiteral("Selezionare prima il MODULO interessato!"));
         edt_nud->clear();
         return false;
     }
     const int numero = edt_nud->text().toInt();
-    if (numero < 1 || numero > qud.toInt()) {
+    if (numero < 1 || numero > m_quantitaUnita) {
         dm->messaggio(QStringLiteral("Il numero della Unità Didattica per il modulo selezionato deve essere compreso tra 1 e ")
-                      + qud + QStringLiteral("!"));
+                      + QString::number(m_quantitaUnita) + QStringLiteral("!"));
         edt_nud->clear();
         return false;
     }
@@ -315,15 +316,27 @@ bool UnitaPage::edt_nudExit()
 
 void UnitaPage::edt_hprev_uniEnter()
 {
-    if (edt_hprev_uni->text().isEmpty() && lbl_qud->text() == QLatin1String("1"))
+    if (edt_hprev_uni->text().isEmpty() && m_quantitaUnita == 1)
         edt_hprev_uni->setText(edt_hmod_uni->text());
 }
 
 // --- the record pattern ---
 
+void UnitaPage::setQuantitaUnita(int quantita)
+{
+    m_quantitaUnita = quantita;
+    lbl_qud->setText(QString::number(quantita));
+}
+
+void UnitaPage::setInserimentoMultiplo(bool on)
+{
+    m_insMultiplo = on;
+    lbl_ins_multiplo->setText(on ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
 void UnitaPage::afterClear()
 {
-    lbl_qud->setText(QStringLiteral("0"));
+    setQuantitaUnita(0);
     m_totali.panel->hide();
     m_obiettivo->remove();
     m_moduli.pages->hide();
@@ -332,24 +345,7 @@ void UnitaPage::afterClear()
 
 void UnitaPage::afterLoad()
 {
-    dm->query.run(QStringLiteral("select qunidid from f16moduli WHERE id=?"), {lbl_id_mod_uni->text().toLongLong()});
-    const fb::Rows &rows = dm->query.rows();
-    lbl_qud->setText(rows.rowCount() > 0 && !rows.value(0, 0).isNull() ? rows.value(0, 0).toString()
-                                                                         : QStringLiteral("0"));
-    dm->query.close();
-}
-
-bool UnitaPage::inserimentoMultiplo() const
-{
-    return lbl_ins_multiplo->text() == QLatin1String("S");
-}
-
-bool UnitaPage::numeroOccupato(const fb::Rows &rows) const
-{
-    for (int r = 0; r < rows.rowCount(); ++r)
-        if (rows.value(r, QStringLiteral("id")).toString() != idCorrente())
-            return true;
-    return false;
+    setQuantitaUnita(planning::unitQuantity(RowReader::shared(*dm), m_idModulo.id()));
 }
 
 bool UnitaPage::checks()
@@ -361,22 +357,18 @@ bool UnitaPage::checks()
         dm->messaggio(QStringLiteral("Le date devono rientrare nei limiti di data impostati nel modulo!"));
         return false;
     }
-    const qint64 idMod = lbl_id_mod_uni->text().toLongLong();
-    dm->query.run(QStringLiteral("select id, annualita, id_mod, n_ud from f17unita WHERE id_mod=? AND n_ud=?"),
-                  {idMod, edt_nud->text().toInt()});
-    const bool occupato = numeroOccupato(dm->query.rows());
-    dm->query.close();
-    if (occupato) {
+    const qint64 idMod = m_idModulo.id();
+    const RowReader read = RowReader::shared(*dm);
+    if (planning::unitNumberTaken(read, idMod, edt_nud->text().toInt(), recordId().value())) {
         if (inserimentoMultiplo())
             m_saltati += QStringLiteral("\r") + edt_sigla_mod_uni->text();
         else
             dm->messaggio(QStringLiteral("Unità didattica già esistente!"));
         return false;
     }
-    const QVariant ownId = inserimento() ? QVariant() : QVariant(idCorrente().toLongLong());
     const QString refusal =
             budgetRefusal(edt_hmod_uni->text().toInt(),
-                          childHours(sumOnSharedStatement(), QStringLiteral("f17unita"), QStringLiteral("id_mod"), idMod, ownId),
+                          planning::childHours(read, planning::Level::Module, idMod, recordId().value()),
                           edt_hprev_uni->text().toInt(), inserimento());
     if (!refusal.isEmpty()) {
         dm->messaggio(refusal);
@@ -393,43 +385,38 @@ void UnitaPage::normalise()
 
 QList<RowRef> UnitaPage::rowsToTake(bool inserting) const
 {
-    QList<RowRef> rows{{QStringLiteral("f16moduli"), lbl_id_mod_uni->text().toLongLong()}};
+    QList<RowRef> rows{{QStringLiteral("f16moduli"), m_idModulo.id()}};
     if (!inserting)
-        rows.append({QStringLiteral("f17unita"), idCorrente().toLongLong()});
+        rows.append({QStringLiteral("f17unita"), recordId().id()});
     return rows;
 }
 
 QString UnitaPage::checkBeforeWrite(WriteTransaction &write, bool inserting)
 {
     // The module as it is now, held by this save.
-    const qint64 idMod = lbl_id_mod_uni->text().toLongLong();
-    const fb::Rows modulo = write.select(QStringLiteral("select hprev, dal, al from f16moduli WHERE id=?"), {idMod});
-    if (modulo.rowCount() == 0)
+    const qint64 idMod = m_idModulo.id();
+    const RowReader read = RowReader::inside(write);
+    const std::optional<planning::PlannedRow> modulo = planning::parentRow(read, planning::Level::Module, idMod);
+    if (!modulo)
         return QStringLiteral("Il modulo selezionato non esiste più!");
-    if (numeroOccupato(write.select(QStringLiteral("select id from f17unita WHERE id_mod=? AND n_ud=?"),
-                                    {idMod, edt_nud->text().toInt()})))
+    const QVariant ownId = inserting ? QVariant() : recordId().value();
+    if (planning::unitNumberTaken(read, idMod, edt_nud->text().toInt(), ownId))
         return QStringLiteral("Unità didattica già esistente!");
     const planning::Period unita = periodoDi(mke_dal_uni, mke_al_uni);
-    if (!planning::within({modulo.value(0, QStringLiteral("dal")).toDate(), modulo.value(0, QStringLiteral("al")).toDate()},
-                          unita))
+    if (!planning::within(modulo->period, unita))
         return QStringLiteral("Le date devono rientrare nei limiti di data impostati nel modulo!");
-    const QVariant ownId = inserting ? QVariant() : QVariant(idCorrente().toLongLong());
     const int ore = edt_hprev_uni->text().toInt();
-    const QString refusal =
-            budgetRefusal(modulo.value(0, QStringLiteral("hprev")).toInt(),
-                          childHours(sumIn(write), QStringLiteral("f17unita"), QStringLiteral("id_mod"), idMod, ownId),
-                          ore, inserting);
+    const QString refusal = budgetRefusal(int(modulo->hours),
+                                          planning::childHours(read, planning::Level::Module, idMod, ownId), ore,
+                                          inserting);
     if (!refusal.isEmpty() || inserting)
         return refusal;
 
     // The unit is itself the budget and the date frame of its distributions.
-    const int ripartite = int(write.sum(QStringLiteral("select SUM(hprev) from f13rip_ud WHERE id_uni=?"), {ownId}));
+    const int ripartite = planning::childHours(read, planning::Level::Unit, ownId, QVariant()).all;
     if (ore < ripartite)
         return planning::belowChildrenNotice(ripartite, QStringLiteral("le Ripartizioni dell'Unità Didattica"));
-    const fb::Rows date =
-            write.select(QStringLiteral("select MIN(dal) as dal, MAX(al) as al from f13rip_ud WHERE id_uni=?"), {ownId});
-    if (date.rowCount() > 0
-        && !planning::within(unita, {date.value(0, QStringLiteral("dal")).toDate(), date.value(0, QStringLiteral("al")).toDate()}))
+    if (!planning::within(unita, planning::childrenSpan(read, planning::Level::Unit, ownId.toLongLong())))
         return QStringLiteral("Le date dell'Unità Didattica non contengono quelle delle sue Ripartizioni!");
     return QString();
 }
@@ -465,14 +452,14 @@ void UnitaPage::AdvGlowButton34Click()
         return;
     // A unit loaded for editing is not the first module's new unit.
     pulisci();
-    lbl_ins_multiplo->setText(QStringLiteral("S"));
+    setInserimentoMultiplo(true);
     setConfirmQuestion(QString());
     m_saltati.clear();
     struct EndOfBatch {
         UnitaPage *page;
         ~EndOfBatch()
         {
-            page->lbl_ins_multiplo->setText(QStringLiteral("N"));
+            page->setInserimentoMultiplo(false);
             page->setConfirmQuestion(QStringLiteral("Confermi Operazione?"));
         }
     } endOfBatch{this};
@@ -491,7 +478,7 @@ void UnitaPage::AdvGlowButton34Click()
         else
             salva();
     }
-    lbl_ins_multiplo->setText(QStringLiteral("N"));
+    setInserimentoMultiplo(false);
     // What a skipped module left in the fields is nobody's edit.
     pulisci();
     if (!m_saltati.isEmpty())
@@ -524,6 +511,8 @@ void UnitaPage::btn_stampa_uniClick()
 {
     if (!stampaConfermata(dm->t_uni, lbl_filtri_uni))
         return;
-    const auto oreModulo = [](qint64 idMod) { return orePreviste(QStringLiteral("f16moduli"), idMod); };
+    const auto oreModulo = [](qint64 idMod) {
+        return planning::plannedHours(RowReader::shared(*dm), planning::Level::Module, idMod);
+    };
     reports::showPreview(reports::layoutReport(stampaUnita(dm->t_uni, oreModulo, form()->intestazione_ente)), form());
 }

@@ -14,9 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
-namespace fb {
-class Rows;
-}
 
 class UnitaPage : public MasterDataPage {
     Q_OBJECT
@@ -62,18 +59,21 @@ protected:
 private:
     // Lists the modules (of the course chosen in cmb_filtro_corso, or all).
     void elencaModuli();
-    // The unit's number is already used in its module by another unit.
-    bool numeroOccupato(const fb::Rows &rows) const;
-    bool inserimentoMultiplo() const;
+    bool inserimentoMultiplo() const { return m_insMultiplo; }
+    // The quantity of units of the picked module (lbl_qud shows it).
+    void setQuantitaUnita(int quantita);
+    // Inserting one unit per module (lbl_ins_multiplo shows "S" or "N").
+    void setInserimentoMultiplo(bool on);
 
-    QLabel *lbl_id_mod_uni;
+    HeldId m_idModulo;
     QLineEdit *edt_sigla_mod_uni;
     QLineEdit *edt_modulo_uni;
-    QLabel *lbl_id_mat_uni;
+    HeldId m_idMateria;
     QLineEdit *edt_materia_uni;
     QLineEdit *edt_hmod_uni;
     MaskedDateEdit *mke_dmod_dal;
     MaskedDateEdit *mke_dmod_al;
+    int m_quantitaUnita = 0;
     QLabel *lbl_qud;
     QLineEdit *edt_descr_uni;
     QLineEdit *edt_nud;
@@ -82,6 +82,7 @@ private:
     MaskedDateEdit *mke_dal_uni;
     MaskedDateEdit *mke_al_uni;
     TotalsPanel m_totali{};
+    bool m_insMultiplo = false;
     QLabel *lbl_ins_multiplo;
     QLabel *lbl_filtri_uni;
     QComboBox *cmb_filtro_corso_uni;
