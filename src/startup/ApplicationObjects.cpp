@@ -15,14 +15,14 @@ namespace {
 bool ended = false;
 }
 
-void createApplicationObjects(const StartOptions &options)
+void createApplicationObjects(const StartOptions &options, const FormSet &forms)
 {
     ended = false;
     frm_avvia = new Tfrm_avvia(options);
     dm = new Tdm();
-    frm_menu = new Tfrm_menu();
-    frm_tabelle = new Tfrm_tabelle();
-    frm_orario = new Tfrm_orario();
+    frm_menu = forms.menu ? new Tfrm_menu() : nullptr;
+    frm_tabelle = forms.tables ? new Tfrm_tabelle() : nullptr;
+    frm_orario = forms.timetable ? new Tfrm_orario() : nullptr;
 }
 
 void destroyApplicationObjects()

@@ -9,8 +9,9 @@ void createSchemaDatabase(const QString &path, Shape shape)
     const QString script = shape == Shape::Current ? SchemaScript::createScript() : SchemaScript::olderScript();
     copyOfTemplate(path, shape == Shape::Current ? QStringLiteral("current") : QStringLiteral("older"),
                    params.user.toUtf8() + '\n' + script.toUtf8(), [&](const QString &file) {
+                       copyOfEmptyDatabase(file);
                        fb::Connection c;
-                       c.create(file, params);
+                       c.attach(file, params);
                        SchemaScript::run(c, script);
                        c.detach();
                    });

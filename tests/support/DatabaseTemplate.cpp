@@ -1,5 +1,6 @@
 #include "DatabaseTemplate.h"
 
+#include "Connection.h"
 #include "TempDatabase.h"
 
 #include <QCryptographicHash>
@@ -81,7 +82,6 @@ void copyOfTemplate(const QString &path, const QString &kind, const QByteArray &
             QFile::remove(part);
             try {
                 make(part);
-                withoutForcedWrites(part);
             } catch (...) {
                 QFile::remove(part);
                 throw;
@@ -91,4 +91,15 @@ void copyOfTemplate(const QString &path, const QString &kind, const QByteArray &
         }
     }
     std::filesystem::copy_file(file.toStdString(), path.toStdString());
+}
+
+void copyOfEmptyDatabase(const QString &path)
+{
+    const fb::ConnectParams params = testParams();
+    copyOfTemplate(path, QStringLiteral("empty"), params.user.toUtf8(), [&params](const QString &file) {
+        fb::Connection c;
+        c.create(file, params);
+        c.detach();
+        withoutForcedWrites(file);
+    });
 }

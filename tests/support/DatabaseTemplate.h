@@ -4,10 +4,10 @@
 // test executable and copied for each test: every test still works on a
 // file of its own, without paying for the engine's creation and the schema
 // script each time. ctest runs every test in a process of its own, so the
-// template is kept on disk (in the build tree) and shared by the processes
-// of one executable; a rebuilt executable or a changed recipe makes a new
-// one. The templates write without forced writes (no wait for the disk at
-// each commit): a test's database never outlives the test.
+// templates are kept on disk (beside the executable) and shared by its
+// processes; a rebuilt executable or a changed recipe makes new ones.
+// The templates write without forced writes (no wait for the disk at each
+// commit): a test's database never outlives the test.
 
 #include <QByteArray>
 #include <QString>
@@ -19,3 +19,7 @@
 // The copy keeps the template's permissions.
 void copyOfTemplate(const QString &path, const QString &kind, const QByteArray &recipe,
                     const std::function<void(const QString &file)> &make);
+
+// An empty database (no tables) at path, as fb::Connection::create makes
+// it for the tests' user, without forced writes.
+void copyOfEmptyDatabase(const QString &path);

@@ -30,12 +30,7 @@ TempDatabase::TempDatabase(const QString &name)
 {
     openToTheServer(m_dir.path());
     m_path = m_dir.filePath(name);
-    const fb::ConnectParams params = testParams();
-    copyOfTemplate(m_path, QStringLiteral("empty"), params.user.toUtf8(), [&params](const QString &file) {
-        fb::Connection c;
-        c.create(file, params);
-        c.detach();
-    });
+    copyOfEmptyDatabase(m_path);
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                       | QFileDevice::ReadOther | QFileDevice::WriteOther);
 }
