@@ -72,3 +72,29 @@ firebird_lock_env() {
         mkdir -p "$FIREBIRD_LOCK"
     fi
 }
+
+# phase_begin NAME ... phase_end: how long a phase of a script took;
+# phase_report prints them all (a phase cut short by a failure too).
+QUADRIVO_PHASES=()
+QUADRIVO_PHASE=""
+QUADRIVO_PHASE_START=0
+QUADRIVO_START=$(date +%s)
+phase_begin() {
+    QUADRIVO_PHASE=$1
+    QUADRIVO_PHASE_START=$(date +%s)
+}
+phase_end() {
+    QUADRIVO_PHASES+=("$(($(date +%s) - QUADRIVO_PHASE_START))|$QUADRIVO_PHASE")
+    QUADRIVO_PHASE=""
+}
+phase_report() {
+    local now entry
+    now=$(date +%s)
+    [ -z "$QUADRIVO_PHASE" ] || QUADRIVO_PHASES+=("$((now - QUADRIVO_PHASE_START))|$QUADRIVO_PHASE (interrotta)")
+    QUADRIVO_PHASE=""
+    echo "Durata delle fasi:" >&2
+    for entry in "${QUADRIVO_PHASES[@]}"; do
+        printf '  %4d:%02d  %s\n' $((${entry%%|*} / 60)) $((${entry%%|*} % 60)) "${entry#*|}" >&2
+    done
+    printf '  %4d:%02d  totale\n' $(((now - QUADRIVO_START) / 60)) $(((now - QUADRIVO_START) % 60)) >&2
+}

@@ -1,13 +1,20 @@
 #include "DataFixture.h"
 
+#include "DatabaseTemplate.h"
 #include "SchemaScript.h"
 
 void createSchemaDatabase(const QString &path, Shape shape)
 {
-    fb::Connection c;
-    c.create(path, testParams());
-    SchemaScript::run(c, shape == Shape::Current ? SchemaScript::createScript() : SchemaScript::olderScript());
-    c.detach();
+    const fb::ConnectParams params = testParams();
+    const QString script = shape == Shape::Current ? SchemaScript::createScript() : SchemaScript::olderScript();
+    copyOfTemplate(path, shape == Shape::Current ? QStringLiteral("current") : QStringLiteral("older"),
+                   params.user.toUtf8() + '\n' + script.toUtf8(), [&](const QString &file) {
+                       copyOfEmptyDatabase(file);
+                       fb::Connection c;
+                       c.attach(file, params);
+                       SchemaScript::run(c, script);
+                       c.detach();
+                   });
 }
 
 DataFixture::DataFixture(Shape shape)

@@ -20,7 +20,8 @@ std::unique_ptr<Tdm> anotherWorkstation(const QString &path);
 // Runs one statement on a module's shared statement and returns its rows.
 fb::Rows selectRows(Tdm &module, const QString &sql, const QVariantList &params = {});
 
-// Creates the database file of the given shape at path.
+// Creates the database file of the given shape at path: a copy of the one
+// the script made for this test executable (see DatabaseTemplate.h).
 void createSchemaDatabase(const QString &path, Shape shape);
 
 class DataFixture : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "TempDatabase.h"
 
+#include "DatabaseTemplate.h"
 #include "Execute.h"
 #include "Transaction.h"
 
@@ -29,9 +30,7 @@ TempDatabase::TempDatabase(const QString &name)
 {
     openToTheServer(m_dir.path());
     m_path = m_dir.filePath(name);
-    fb::Connection c;
-    c.create(m_path, testParams());
-    c.detach();
+    copyOfEmptyDatabase(m_path);
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                       | QFileDevice::ReadOther | QFileDevice::WriteOther);
 }

@@ -6,9 +6,8 @@
 #include "DayChecks.h"
 #include "DaySave.h"
 #include "DayWrite.h"
+#include "DataFixture.h"
 #include "DaySaveRows.h"
-#include "SchemaScript.h"
-#include "TempDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,15 +37,17 @@ protected:
             ASSERT_TRUE(fb::portAnswers(parsed.host, parsed.port, 3000)) << "server " << address.toStdString()
                                                                          << " does not answer";
             openToTheServer(dir.path());
-            database = address + QLatin1Char(':') + dir.filePath(QStringLiteral("Orario.FDB"));
+        }
+        const QString file = dir.filePath(QStringLiteral("Orario.FDB"));
+        createSchemaDatabase(file, Shape::Current);
+        if (server) {
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther);
+            database = testServer() + QLatin1Char(':') + file;
         } else {
-            database = dir.filePath(QStringLiteral("Orario.FDB"));
+            database = file;
         }
         params = testParams(!server);
-        fb::Connection c;
-        c.create(database, params);
-        SchemaScript::run(c, SchemaScript::createScript());
-        c.detach();
         first = workstation();
         dm = first.get();
         school = buildSchool();

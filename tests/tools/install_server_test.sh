@@ -24,8 +24,12 @@ chmod 755 "$tmp"
 holder=""
 cleanup() {
     [ -z "$holder" ] || kill "$holder" 2>/dev/null
-    "$scripts/firebird-test-server" stop "$tmp/server" >/dev/null 2>&1
-    rm -rf "$tmp"
+    # the folder stays while a server that would not stop still has files in it
+    if "$scripts/firebird-test-server" stop "$tmp/server" >/dev/null 2>&1; then
+        rm -rf "$tmp"
+    else
+        echo "server still running: $tmp left" >&2
+    fi
 }
 trap cleanup EXIT
 

@@ -10,6 +10,7 @@ namespace {
 
 class BackupMenuTest : public TablesFixture {
 protected:
+    BackupMenuTest() : TablesFixture(kAllForms) {}
     int notes()
     {
         fb::Connection c;

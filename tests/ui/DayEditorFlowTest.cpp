@@ -36,6 +36,7 @@ const QDate kGiovedi(2026, 9, 17);
 
 class DayEditorFlowTest : public TablesFixture {
 protected:
+    DayEditorFlowTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         const qint64 ita = materia(QStringLiteral("ITA"));

@@ -33,6 +33,7 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 
 class DayEditorHelpsTest : public TablesFixture {
 protected:
+    DayEditorHelpsTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         const qint64 ita = materia(QStringLiteral("ITA"));

@@ -43,6 +43,7 @@ QString dmy(QDate d)
 
 class LezioniInConflittoTest : public TablesFixture {
 protected:
+    LezioniInConflittoTest() : TablesFixture(kAllForms) {}
     void SetUp() override
     {
         oss1 = corso("OSS-1", 200, {}, {});

@@ -31,6 +31,7 @@ QDate mondayAfterTomorrow()
 
 class MarginColumnTest : public TablesFixture {
 protected:
+    MarginColumnTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         const qint64 ita = materia(QStringLiteral("ITA"));

@@ -29,6 +29,7 @@ namespace {
 
 class MenuTest : public TablesFixture {
 protected:
+    MenuTest() : TablesFixture(kAllForms) {}
     // The menu is on screen before any entry is chosen.
     void SetUp() override { frm_menu->show(); }
     QAction *entry(const QString &name) const

@@ -35,6 +35,7 @@ const QDate kLunedi(2026, 9, 14);
 
 class OrarioPageTest : public TablesFixture {
 protected:
+    OrarioPageTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         const qint64 ita = materia(QStringLiteral("ITA"));

@@ -32,6 +32,7 @@ const QDate kLunedi(2026, 9, 14);
 // ITA may have 2 hours a day.
 class OrarioRulesTest : public TablesFixture {
 protected:
+    OrarioRulesTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         ita = materia(QStringLiteral("ITA"));

@@ -35,6 +35,7 @@ const QDate kAl(2026, 12, 31);
 
 class RipartizioniPageTest : public TablesFixture {
 protected:
+    RipartizioniPageTest() : TablesFixture(kAllForms) {}
     void SetUp() override
     {
         idMat = materia(QStringLiteral("MAT"));

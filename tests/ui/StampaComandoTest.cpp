@@ -22,6 +22,7 @@ namespace {
 
 class StampaComandoTest : public TablesFixture {
 protected:
+    StampaComandoTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         dati = scriviDatiDaStampare();

@@ -23,6 +23,7 @@ namespace {
 
 class StampaGeneraleTest : public TablesFixture {
 protected:
+    StampaGeneraleTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         const QDate dal(2025, 1, 1), al(2025, 12, 31);

@@ -35,6 +35,7 @@ namespace {
 
 class StampePageTest : public TablesFixture {
 protected:
+    StampePageTest() : TablesFixture(kTimetableForms) {}
     void SetUp() override
     {
         const QDate dal(2025, 1, 1), al(2025, 12, 31);

@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         qputenv("QUADRIVO_ROOT", root.path().toUtf8());
-        createApplicationObjects();
+        // the start form leads to the main menu only
+        createApplicationObjects({}, {.menu = true, .tables = false, .timetable = false});
         frm_avvia->show();
     }
     void TearDown() override

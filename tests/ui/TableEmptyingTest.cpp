@@ -20,6 +20,7 @@ const QString kAsk2 = "ATTENZIONE! Proseguendo le tabelle selezionate verranno s
 
 class TableEmptyingTest : public TablesFixture {
 protected:
+    TableEmptyingTest() : TablesFixture(kAllForms) {}
     void SetUp() override
     {
         frm_menu->show();

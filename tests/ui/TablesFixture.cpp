@@ -5,12 +5,12 @@
 #include "RecordPage.h"
 #include "UnsavedEdits.h"
 
-TablesFixture::TablesFixture()
+TablesFixture::TablesFixture(const FormSet &forms)
 {
     qputenv("QUADRIVO_ROOT", root.path().toUtf8());
     dbPath = root.filePath("Orario.FDB");
     createSchemaDatabase(dbPath, Shape::Current);
-    createApplicationObjects();
+    createApplicationObjects({}, forms);
     connectModule(*dm, dbPath);
 }
 

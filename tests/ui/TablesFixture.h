@@ -1,6 +1,7 @@
 #pragma once
 // The application's objects on a fresh database, the master-data form
-// ready to be driven through its widgets.
+// ready to be driven through its widgets. Only the forms a test drives are
+// made: the master-data form alone unless the test asks for more.
 
 #include "ApplicationObjects.h"
 #include "DataFixture.h"
@@ -10,9 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+// The master-data form alone.
+inline constexpr FormSet kTablesForm{.menu = false, .tables = true, .timetable = false};
+// The timetable form besides (the day editor, the prints).
+inline constexpr FormSet kTimetableForms{.menu = false, .tables = true, .timetable = true};
+// Every form, the main menu with them (its entries open the others).
+inline constexpr FormSet kAllForms{};
+
 class TablesFixture : public ::testing::Test {
 protected:
-    TablesFixture();
+    explicit TablesFixture(const FormSet &forms = kTablesForm);
     ~TablesFixture() override;
 
     // Opens a page as the menu does: the page's own opening (its lists and

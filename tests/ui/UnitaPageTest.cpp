@@ -23,6 +23,7 @@ const QDate kAl(2026, 12, 31);
 
 class UnitaPageTest : public TablesFixture {
 protected:
+    UnitaPageTest() : TablesFixture(kAllForms) {}
     void SetUp() override
     {
         idMat = materia(QStringLiteral("MAT"));

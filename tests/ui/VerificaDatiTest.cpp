@@ -15,6 +15,7 @@ namespace {
 
 class VerificaDatiTest : public TablesFixture {
 protected:
+    VerificaDatiTest() : TablesFixture(kAllForms) {}
     void SetUp() override
     {
         previous = reports::setPreviewPresenter([this](reports::ReportPreview &preview) {

@@ -26,6 +26,8 @@ pass() { echo "ok: $*"; }
 newdb() {  # newdb FILE
     echo "CREATE DATABASE '$1' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;" |
         "$ISQL" -q >"$work/create.out" 2>&1 || { cat "$work/create.out" >&2; exit 2; }
+    # a scratch file: its commits need not wait for the disk
+    gfix -write async -user SYSDBA "$1" >>"$work/create.out" 2>&1 || { cat "$work/create.out" >&2; exit 2; }
 }
 
 # run DB SCRIPTFILE: runs a script, stops at the first error; stdout without trailing blanks and

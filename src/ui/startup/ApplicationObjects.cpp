@@ -10,19 +10,20 @@
 
 #include <QObject>
 
-void createApplicationObjects(const StartOptions &options)
+void createApplicationObjects(const StartOptions &options, const FormSet &forms)
 {
     resetApplicationEnd();
     frm_avvia = new Tfrm_avvia(options);
     dm = new Tdm();
-    frm_menu = new Tfrm_menu();
-    frm_tabelle = new Tfrm_tabelle();
-    frm_orario = new Tfrm_orario();
+    frm_menu = forms.menu ? new Tfrm_menu() : nullptr;
+    frm_tabelle = forms.tables ? new Tfrm_tabelle() : nullptr;
+    frm_orario = forms.timetable ? new Tfrm_orario() : nullptr;
     // A change of the master data that breaks saved lessons shows them.
-    QObject::connect(frm_tabelle, &Tfrm_tabelle::modificaSalvata, frm_tabelle,
-                     [](const timetable::rules::ChangeFilter &change) {
-                         LezioniInConflitto::di(frm_tabelle)->dopoModifica(change);
-                     });
+    if (frm_tabelle)
+        QObject::connect(frm_tabelle, &Tfrm_tabelle::modificaSalvata, frm_tabelle,
+                         [](const timetable::rules::ChangeFilter &change) {
+                             LezioniInConflitto::di(frm_tabelle)->dopoModifica(change);
+                         });
 }
 
 void destroyApplicationObjects()

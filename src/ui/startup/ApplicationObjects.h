@@ -12,8 +12,16 @@ struct StartOptions {
     bool databaseHere = false;
 };
 
+// The forms made besides the start form and the data module: the program
+// makes them all; a test makes only those it drives (the others stay null).
+struct FormSet {
+    bool menu = true;
+    bool tables = true;
+    bool timetable = true;
+};
+
 // Creates, in this order, the start form, the data module, the main menu,
 // the master-data form and the timetable form, and sets the references.
-void createApplicationObjects(const StartOptions &options = {});
+void createApplicationObjects(const StartOptions &options = {}, const FormSet &forms = {});
 // Deletes them in the opposite order (tests, end of the run).
 void destroyApplicationObjects();
