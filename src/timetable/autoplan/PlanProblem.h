@@ -32,8 +32,8 @@ struct PlanCourse {
     QString tutorName; // as a slot shows it
     Id usualRoom;      // the room its saved days used most; or the room fixed by the planner
     bool roomFixed = false;
-    // Julian days of the course's saved days in the period.
-    QSet<qint64> savedDates;
+    // The course's saved days in the period: julian day -> the day's id.
+    QHash<qint64, qint64> savedDays;
 };
 
 struct PlanDistribution {
@@ -54,13 +54,17 @@ struct PlanProblem {
     QList<PlanCourse> courses;
     // Only those to plan, in the order of the distribution list.
     QList<PlanDistribution> distributions;
-    // Every distribution of the planned courses' modules, planned or not,
-    // for the order of units; the hours each still needs.
-    QList<rules::DistributionFacts> moduleDistributions;
-    // (distribution, prerequisite): every hour of the prerequisite goes on
-    // a date before the distribution's first lesson.
+    // Every distribution of the planned courses, planned or not, and of the
+    // courses of their prerequisites: the order of units and the
+    // prerequisites look at the hours each still needs.
+    QList<rules::DistributionFacts> knownDistributions;
+    // (distribution, prerequisite) whose prerequisite belongs to an active
+    // course: every hour of the prerequisite goes on a date before the
+    // distribution's first lesson.
     QList<QPair<qint64, qint64>> prerequisites;
     QList<PlanRoom> rooms;
+    // The trainers' names as a slot shows them (nominativo).
+    QHash<qint64, QString> trainerNames;
     rules::PlanningFacts facts;
 };
 

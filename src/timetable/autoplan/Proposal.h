@@ -22,6 +22,26 @@ struct PlannedLesson {
     int lastSlot() const { return firstSlot + hours - 1; }
 };
 
+// The limit that keeps hours of a distribution out of any plan, with its
+// numbers: in [from, to] the owner has `free` hours where the hours asked
+// of it there (`needed`) would have to go.
+struct Shortage {
+    enum class Kind {
+        Held,        // a prerequisite or an earlier unit cannot be completed first
+        NoDates,     // the distribution has no period
+        OutOfPeriod, // its period does not meet the planned one
+        Period,      // its own free hours in its period
+        Trainer,     // its trainer's free hours, shared by the trainer's distributions
+        Course,      // its course's free slots, shared by the course's distributions
+        None,        // no limit found: the search did not place them
+    };
+    Kind kind = Kind::None;
+    qint64 ownerId = 0; // the distribution, trainer or course concerned
+    QDate from, to;
+    qint64 free = 0;
+    qint64 needed = 0;
+};
+
 struct DistributionOutcome {
     qint64 distributionId = 0;
     qint64 toPlace = 0;
@@ -29,6 +49,7 @@ struct DistributionOutcome {
     // Why the missing hours cannot be placed, as a planner can act on it;
     // empty when every hour was placed.
     QString reason;
+    Shortage shortage;
 
     qint64 missing() const { return toPlace - placed; }
 };
