@@ -52,8 +52,10 @@ TEST_F(MarginLoadingTest, CountsTheWeekOfEachDistributionAndNamesWhatItCannotCou
     const Rud placed = make(c1, "DONE", kMonday, kMonday.addDays(5));
     assegnate(placed.id, 10);
 
+    // Alone, FIT would have 2 slots to spare and BUSY 1; together they ask
+    // 20 hours of the course's 12 slots of the week.
     EXPECT_EQ(margins(c1), (QMap<qint64, QString>{
-                               {fits.id, "2"}, {busy.id, "1"}, {noDates.id, "senza date"}, {over.id, "scaduta"}}));
+                               {fits.id, "-8"}, {busy.id, "-8"}, {noDates.id, "senza date"}, {over.id, "scaduta"}}));
     // A course without distributions: nothing, and nothing read for it.
     EXPECT_TRUE(margins(c2).isEmpty());
 
@@ -61,10 +63,15 @@ TEST_F(MarginLoadingTest, CountsTheWeekOfEachDistributionAndNamesWhatItCannotCou
     // tutor take nothing from the week; a lesson on Monday takes its slot.
     inGiorno(c1, kMonday.addDays(90), 1, "id_rud", placed.id);
     inGiorno(c1, kMonday.addDays(1), 2, "id_tut", busy.doc);
-    EXPECT_EQ(margins(c1).value(fits.id), "2");
+    EXPECT_EQ(margins(c1).value(fits.id), "-8");
     inGiorno(c1, kMonday, 1, "id_rud", placed.id);
     const QMap<qint64, QString> afterMonday = margins(c1);
-    EXPECT_EQ(afterMonday.value(fits.id), "1");
-    EXPECT_EQ(afterMonday.value(busy.id), "0");
+    EXPECT_EQ(afterMonday.value(fits.id), "-9");
+    EXPECT_EQ(afterMonday.value(busy.id), "-9");
+    // Half the hours each: the week's 11 slots left hold their 10.
+    run("UPDATE f13rip_ud SET hprev=5, hresto=5 WHERE id in (?, ?)", {fits.id, busy.id});
+    const QMap<qint64, QString> halved = margins(c1);
+    EXPECT_EQ(halved.value(fits.id), "1");
+    EXPECT_EQ(halved.value(busy.id), "1");
     EXPECT_EQ(afterMonday.value(over.id), "scaduta");
 }

@@ -29,7 +29,7 @@ const SlotText kSlotParts[] = {
 
 QString encode(const Day &day)
 {
-    QJsonArray slots;
+    QJsonArray cells;
     for (int n = 1; n <= kSlotCount; ++n) {
         const Slot &s = day.slot(n);
         QJsonObject o;
@@ -40,17 +40,17 @@ QString encode(const Day &day)
             const Id &id = s.*part.id;
             o.insert(QStringLiteral("id_") + QString::fromLatin1(part.name), id ? QJsonValue(double(*id)) : QJsonValue());
         }
-        slots.append(o);
+        cells.append(o);
     }
-    return QString::fromUtf8(QJsonDocument(slots).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact));
 }
 
-// The slots of the text into the day (its course, date and id kept).
+// The cells of the text into the day (its course, date and id kept).
 void decodeInto(const QString &text, Day &day)
 {
-    const QJsonArray slots = QJsonDocument::fromJson(text.toUtf8()).array();
-    for (int n = 1; n <= kSlotCount && n <= slots.size(); ++n) {
-        const QJsonObject o = slots.at(n - 1).toObject();
+    const QJsonArray cells = QJsonDocument::fromJson(text.toUtf8()).array();
+    for (int n = 1; n <= kSlotCount && n <= cells.size(); ++n) {
+        const QJsonObject o = cells.at(n - 1).toObject();
         Slot &s = day.slot(n);
         s.ora = o.value(QStringLiteral("ora")).toString();
         const QJsonValue mod = o.value(QStringLiteral("mod"));
