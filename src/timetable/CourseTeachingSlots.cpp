@@ -85,28 +85,28 @@ TeachingSlots teachingSlots(const QVariant &storedFlags, const SlotMask &timedSl
         const QString flags = storedFlags.toString();
         for (int n = 1; n <= kSlotCount && n <= flags.size(); ++n)
             if (flags.at(n - 1) == QLatin1Char('S') && timedSlots.test(std::size_t(n)))
-                out.slots.set(std::size_t(n));
+                out.mask.set(std::size_t(n));
         out.source = TeachingSlots::Source::Stored;
         return out;
     }
     const SlotMask saved = usedInSavedDays & timedSlots;
     if (saved.any()) {
-        out.slots = saved;
+        out.mask = saved;
         out.source = TeachingSlots::Source::SavedDays;
         return out;
     }
     for (int n = 1; n <= kSlotCount && out.count() < kDefaultTeachingSlots; ++n)
         if (timedSlots.test(std::size_t(n)))
-            out.slots.set(std::size_t(n));
+            out.mask.set(std::size_t(n));
     out.source = TeachingSlots::Source::FirstSlots;
     return out;
 }
 
-QString teachingSlotFlags(const SlotMask &slots)
+QString teachingSlotFlags(const SlotMask &mask)
 {
     QString flags;
     for (int n = 1; n <= kSlotCount; ++n)
-        flags += slots.test(std::size_t(n)) ? QLatin1Char('S') : QLatin1Char('N');
+        flags += mask.test(std::size_t(n)) ? QLatin1Char('S') : QLatin1Char('N');
     return flags;
 }
 

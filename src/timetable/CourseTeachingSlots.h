@@ -30,10 +30,10 @@ struct TeachingSlots {
         FirstSlots // the first kDefaultTeachingSlots slots with a time
     };
 
-    rules::SlotMask slots; // bit n set: the course teaches in slot n
+    rules::SlotMask mask; // bit n set: the course teaches in slot n
     Source source = Source::FirstSlots;
 
-    int count() const { return int(slots.count()); }
+    int count() const { return int(mask.count()); }
     bool operator==(const TeachingSlots &) const = default;
 };
 
@@ -46,7 +46,7 @@ TeachingSlots teachingSlots(const QVariant &storedFlags, const rules::SlotMask &
 
 // The setting as stored: twelve characters, 'S' for each slot of the mask,
 // 'N' for the others.
-QString teachingSlotFlags(const rules::SlotMask &slots);
+QString teachingSlotFlags(const rules::SlotMask &mask);
 
 // The teaching slots of one course, of several, read in one snapshot. A
 // course id without a row gets what a course without times, setting or

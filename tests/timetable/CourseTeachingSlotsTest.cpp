@@ -55,7 +55,7 @@ TEST(CourseTeachingSlots, TheSettingElseTheSavedDaysElseTheFirstEightTimedSlots)
     };
     for (const auto &c : cases) {
         const TeachingSlots got = teachingSlots(c.stored, c.timed, c.used);
-        EXPECT_EQ(got.slots, c.expected) << c.name;
+        EXPECT_EQ(got.mask, c.expected) << c.name;
         EXPECT_EQ(got.source, c.source) << c.name;
     }
 }
@@ -64,7 +64,7 @@ TEST(CourseTeachingSlots, FlagsAsStored)
 {
     EXPECT_EQ(teachingSlotFlags(slotsOf({1, 2, 12})), "SSNNNNNNNNNS");
     EXPECT_EQ(teachingSlotFlags({}), "NNNNNNNNNNNN");
-    EXPECT_EQ(teachingSlots(teachingSlotFlags(slotsOf({3, 4})), kAllTimed, {}).slots, slotsOf({3, 4}));
+    EXPECT_EQ(teachingSlots(teachingSlotFlags(slotsOf({3, 4})), kAllTimed, {}).mask, slotsOf({3, 4}));
 }
 
 class CourseTeachingSlotsLoading : public DataFixture {
@@ -117,8 +117,8 @@ TEST_F(CourseTeachingSlotsLoading, ManyCourses)
     slot_rows::inGiorno(ids.at(220), QDate(2025, 9, 2), 6, "id_rud", 1);
     const QHash<qint64, TeachingSlots> all = loadTeachingSlots(*dm, ids);
     ASSERT_EQ(all.size(), ids.size());
-    EXPECT_EQ(all.value(ids.last()).slots, slotsOf({1}));
-    EXPECT_EQ(all.value(ids.at(220)).slots, slotsOf({6}));
+    EXPECT_EQ(all.value(ids.last()).mask, slotsOf({1}));
+    EXPECT_EQ(all.value(ids.at(220)).mask, slotsOf({6}));
     EXPECT_EQ(all.value(ids.first()).count(), kDefaultTeachingSlots);
 }
 

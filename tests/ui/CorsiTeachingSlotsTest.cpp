@@ -24,11 +24,11 @@ protected:
     // The numbers of the ticked boxes.
     QList<int> ticked() const
     {
-        QList<int> slots;
+        QList<int> numbers;
         for (int n = 1; n <= 12; ++n)
             if (box(n)->isChecked())
-                slots << n;
-        return slots;
+                numbers << n;
+        return numbers;
     }
     void save()
     {

@@ -19,7 +19,7 @@ MarginCourse loadMarginCourse(Tdm &dm, qint64 courseId)
 {
     MarginCourse course;
     course.id = courseId;
-    course.usedSlots = loadTeachingSlots(dm, courseId).slots;
+    course.usedSlots = loadTeachingSlots(dm, courseId).mask;
     return course;
 }
 

@@ -40,12 +40,12 @@ TeachingSlotsBox::TeachingSlotsBox(QWidget *parent) : QGroupBox(QStringLiteral("
     grid->addWidget(m_source, 6, 0, 1, 2);
 }
 
-void TeachingSlotsBox::showSlots(const TeachingSlots &slots)
+void TeachingSlotsBox::showSlots(const TeachingSlots &teaching)
 {
-    m_shown = slots;
+    m_shown = teaching;
     for (int n = 1; n <= timetable::kSlotCount; ++n) {
         const QSignalBlocker quiet(m_boxes[n - 1]);
-        m_boxes[n - 1]->setChecked(slots.slots.test(std::size_t(n)));
+        m_boxes[n - 1]->setChecked(teaching.mask.test(std::size_t(n)));
     }
     showSource();
 }
@@ -61,7 +61,7 @@ SlotMask TeachingSlotsBox::ticked() const
 
 std::optional<QString> TeachingSlotsBox::flagsToStore() const
 {
-    if (m_shown.source == TeachingSlots::Source::Stored || ticked() != m_shown.slots)
+    if (m_shown.source == TeachingSlots::Source::Stored || ticked() != m_shown.mask)
         return timetable::teachingSlotFlags(ticked());
     return std::nullopt;
 }
@@ -76,7 +76,7 @@ void TeachingSlotsBox::showSource()
     QString text;
     if (m_shown.source == TeachingSlots::Source::Stored)
         text = QStringLiteral("Impostate per il corso");
-    else if (ticked() != m_shown.slots)
+    else if (ticked() != m_shown.mask)
         text = QStringLiteral("Scelte per il corso: si registrano con «Salva»");
     else if (m_shown.source == TeachingSlots::Source::SavedDays)
         text = QStringLiteral("Predefinite: ore usate nei giorni salvati");

@@ -23,7 +23,7 @@ public:
     explicit TeachingSlotsBox(QWidget *parent);
 
     // Ticks the course's teaching slots and names where they come from.
-    void showSlots(const timetable::TeachingSlots &slots);
+    void showSlots(const timetable::TeachingSlots &teaching);
     timetable::rules::SlotMask ticked() const;
     // What a save writes into ore_lezione: the boxes as flags when the
     // course has a setting of its own or the boxes differ from the default
