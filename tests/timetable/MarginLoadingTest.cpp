@@ -1,5 +1,5 @@
-// The hours margins of a course read from a real database: the
-// organisation's slots, the trainers' lessons in other courses' saved days,
+// The hours margins of a course read from a real database: the course's
+// teaching slots among the organisation's, the trainers' lessons in other courses' saved days,
 // the slots the course has filled itself, and the words of what cannot be
 // counted.
 
@@ -16,9 +16,11 @@ class MarginLoadingTest : public SlotListFixture {
 protected:
     MarginLoadingTest()
     {
-        // Two slots a day: the courses have no times of their own.
+        // Two slots a day: the courses have no times of their own, and
+        // teach in both by their own setting (the default is a test of its own).
         run("UPDATE f01ente SET ora3='', ora4='', ora5='', ora6='', ora7='', ora8='', ora9='', ora10='', ora11='', "
             "ora12=''");
+        run("UPDATE f12corsi SET ore_lezione='SSSSSSSSSSSS'");
     }
     void run(const QString &sql, const QVariantList &params = {})
     {
@@ -74,4 +76,24 @@ TEST_F(MarginLoadingTest, CountsTheWeekOfEachDistributionAndNamesWhatItCannotCou
     EXPECT_EQ(halved.value(fits.id), "1");
     EXPECT_EQ(halved.value(busy.id), "1");
     EXPECT_EQ(afterMonday.value(over.id), "scaduta");
+}
+
+// Without a setting of its own a course teaches in the slots its saved days
+// use, else in its first eight: the margin counts those, not every slot
+// that has a time.
+TEST_F(MarginLoadingTest, CountsOnlyTheTeachingSlots)
+{
+    run("UPDATE f01ente SET ora3='10:00/11:00', ora4='11:00/12:00', ora5='12:00/13:00', ora6='13:00/14:00', "
+        "ora7='14:00/15:00', ora8='15:00/16:00', ora9='16:00/17:00', ora10='17:00/18:00', ora11='18:00/19:00', "
+        "ora12='19:00/20:00'");
+    run("UPDATE f12corsi SET ore_lezione=NULL");
+    // Ten hours, Monday 10 to Saturday 15 March: six days.
+    const Rud r = make(c1, "R", kMonday, kMonday.addDays(5));
+    EXPECT_EQ(margins(c1).value(r.id), "38"); // eight slots a day
+    // Lessons saved in slots 3 and 4, months later: the course's slots.
+    inGiorno(c1, kMonday.addDays(90), 3, "id_rud", r.id);
+    inGiorno(c1, kMonday.addDays(91), 4, "id_rud", r.id);
+    EXPECT_EQ(margins(c1).value(r.id), "2");
+    run("UPDATE f12corsi SET ore_lezione='SSSNNNNNNNNN' WHERE id=?", {c1});
+    EXPECT_EQ(margins(c1).value(r.id), "8");
 }

@@ -22,13 +22,14 @@ namespace timetable::rules {
 // What the margin needs of the course.
 struct MarginCourse {
     qint64 id = 0;
-    // Bit n set: the course's days have slot n (see courseSlots).
+    // Bit n set: the course teaches in slot n (its teaching slots,
+    // CourseTeachingSlots.h; only slots with a time, see courseSlots).
     SlotMask usedSlots;
 
     int slotsPerDay() const { return int(usedSlots.count()); }
 };
 
-// Slot n is used when its time, as the day editor sets it, is not blank:
+// Slot n has a time when its time, as the day editor sets it, is not blank:
 // the course's own time when the course has one (not null), else the
 // organisation's. Both lists are indexed 0-11 for slots 1-12; missing
 // entries count as null.
