@@ -32,6 +32,7 @@ protected:
         createSchemaDatabase(db, Shape::Current);
         Tdm module;
         connectModule(module, db);
+        dm = &module;
         using namespace planning_rows;
         const QDate from(2027, 3, 1), to(2027, 3, 31);
         const qint64 course = corso("C1", 40, from, to);
@@ -39,6 +40,7 @@ protected:
                      from, to);
         struttura("A1");
         module.disconnect();
+        dm = nullptr;
     }
 
     int days()
