@@ -23,7 +23,7 @@ struct Rows {
 
 } // namespace
 
-qint64 placeableBound(const PlanState &state)
+qint64 placeableBound(const PlanState &state, double seconds)
 {
     const PlanModel &model = state.model();
     const PlanOptions &options = model.problem.request.options;
@@ -31,46 +31,73 @@ qint64 placeableBound(const PlanState &state)
     for (int i = 0; i < int(model.distributions.size()); ++i)
         placed += state.placed(i);
 
+    // Weeks of the period (7 days from its first date): a week's limit is
+    // the sum of its dates' limits, so the weekly problem relaxes the daily one.
+    auto weekOf = [](int date) { return date / 7; };
+    std::map<std::pair<int, int>, Slots> trainerSlots; // (trainer, date): the slots it is wanted in
+    std::vector<bool> counted(model.distributions.size(), false);
+    qint64 alone = 0; // each distribution up to its own room: the bound when the solver gives none
+    for (int i = 0; i < int(model.distributions.size()); ++i) {
+        const ModelDistribution &m = model.distributions[std::size_t(i)];
+        // What waits for hours that can never all be placed gets nothing.
+        if (!m.held.isEmpty()
+            || std::any_of(m.predecessors.begin(), m.predecessors.end(), [&](int p) { return model.doomed(p); }))
+            continue;
+        counted[std::size_t(i)] = true;
+        alone += std::min<qint64>(m.toPlace, model.ownHours(i));
+        const ModelTrainer &trainer = model.trainers[std::size_t(m.trainer)];
+        for (int d = m.first; d <= m.last; ++d)
+            trainerSlots[{m.trainer, d}] |= Slots(m.allowedOn(d) & ~trainer.savedBusy[std::size_t(d)]);
+    }
+
     Rows rows;
-    std::map<std::pair<int, int>, int> courseRows, trainerRows; // (owner, date) -> row
-    std::map<std::tuple<int, int, qint64>, int> subjectRows;   // (course, date, subject) -> row
-    std::map<std::pair<int, int>, Slots> trainerSlots;          // the trainer's slots wanted on a date
+    std::map<std::pair<int, int>, int> courseRows, trainerRows; // (owner, week) -> row
+    std::map<std::tuple<int, int, qint64>, int> subjectRows;   // (course, week, subject) -> row
     std::vector<CoinBigIndex> columnStarts{0};
     std::vector<int> rowIndices;
     std::vector<double> elements, columnUpper;
-
     for (int i = 0; i < int(model.distributions.size()); ++i) {
-        const ModelDistribution &m = model.distributions[std::size_t(i)];
-        // What waits for hours that can never all be placed gets nothing;
-        // what can never have them all is counted up to what it can have.
-        if (!m.held.isEmpty() || (!m.predecessors.empty() && std::any_of(m.predecessors.begin(), m.predecessors.end(),
-                                                                          [&](int p) { return model.doomed(p); })))
+        if (!counted[std::size_t(i)])
             continue;
-        const ModelTrainer &trainer = model.trainers[std::size_t(m.trainer)];
+        const ModelDistribution &m = model.distributions[std::size_t(i)];
+        const ModelCourse &course = model.courses[std::size_t(m.course)];
+        const std::optional<int> maximum = model.dailyMaximum(m.subjectId);
         int own = -1;
-        for (int d = m.first; d <= m.last; ++d) {
-            const Slots free = Slots(m.allowedOn(d) & ~trainer.savedBusy[std::size_t(d)]);
-            int cap = slotCount(free);
-            if (options.oneBlockPerDay)
-                cap = std::min(cap, options.maxBlock);
-            cap = std::min(cap, model.trainerDayRoom(m.trainer, d));
+        for (int d = m.first; d <= m.last;) {
+            const int week = weekOf(d);
+            int cap = 0;
+            for (; d <= m.last && weekOf(d) == week; ++d)
+                cap += model.ownRoom(i, d);
             if (cap <= 0)
                 continue;
             if (own < 0)
                 own = rows.add(m.toPlace);
-            const ModelCourse &course = model.courses[std::size_t(m.course)];
-            auto [c, newCourse] = courseRows.try_emplace({m.course, d}, 0);
-            if (newCourse)
-                c->second = rows.add(slotCount(course.open[std::size_t(d)]));
-            auto [t, newTrainer] = trainerRows.try_emplace({m.trainer, d}, 0);
-            if (newTrainer)
-                t->second = rows.add(model.trainerDayRoom(m.trainer, d));
-            trainerSlots[{m.trainer, d}] |= free;
+            const int weekStart = week * 7, weekEnd = std::min(int(model.dates.size()) - 1, weekStart + 6);
+            auto [c, newCourse] = courseRows.try_emplace({m.course, week}, 0);
+            if (newCourse) {
+                int open = 0;
+                for (int x = weekStart; x <= weekEnd; ++x)
+                    open += slotCount(course.open[std::size_t(x)]);
+                c->second = rows.add(open);
+            }
+            auto [t, newTrainer] = trainerRows.try_emplace({m.trainer, week}, 0);
+            if (newTrainer) {
+                int hours = 0;
+                for (int x = weekStart; x <= weekEnd; ++x)
+                    hours += std::min(std::max(0, model.trainerDayRoom(m.trainer, x)),
+                                      slotCount(trainerSlots[{m.trainer, x}]));
+                t->second = rows.add(hours);
+            }
             std::vector<int> in{own, c->second, t->second};
-            if (const std::optional<int> maximum = model.dailyMaximum(m.subjectId)) {
-                auto [s, newSubject] = subjectRows.try_emplace({m.course, d, m.subjectId}, 0);
-                if (newSubject)
-                    s->second = rows.add(std::max(0, *maximum - model.savedSubjectHours(m.course, d, m.subjectId)));
+            if (maximum) {
+                auto [s, newSubject] = subjectRows.try_emplace({m.course, week, m.subjectId}, 0);
+                if (newSubject) {
+                    int hours = 0;
+                    for (int x = weekStart; x <= weekEnd; ++x)
+                        if (course.open[std::size_t(x)])
+                            hours += std::max(0, *maximum - model.savedSubjectHours(m.course, x, m.subjectId));
+                    s->second = rows.add(hours);
+                }
                 in.push_back(s->second);
             }
             for (int r : in) {
@@ -81,9 +108,6 @@ qint64 placeableBound(const PlanState &state)
             columnUpper.push_back(cap);
         }
     }
-    // A trainer's date also holds no more hours than the slots it is wanted in.
-    for (const auto &[key, row] : trainerRows)
-        rows.upper[std::size_t(row)] = std::min(rows.upper[std::size_t(row)], double(slotCount(trainerSlots[key])));
 
     const int columns = int(columnUpper.size());
     if (columns == 0)
@@ -95,17 +119,13 @@ qint64 placeableBound(const PlanState &state)
     std::vector<double> rowLower(std::size_t(rowCount), -COIN_DBL_MAX);
     ClpSimplex lp;
     lp.setLogLevel(0);
+    lp.setMaximumSeconds(std::max(0.5, seconds));
     lp.loadProblem(matrix, columnLower.data(), columnUpper.data(), objective.data(), rowLower.data(),
                    rows.upper.data());
     lp.dual();
-    if (!lp.isProvenOptimal()) {
-        // Without a solution the plain sum of the hours is the bound.
-        qint64 total = 0;
-        for (const ModelDistribution &m : model.distributions)
-            total += m.toPlace;
-        return std::max(total, placed);
-    }
-    return std::max(placed, qint64(std::floor(-lp.objectiveValue() + 1e-6)));
+    if (!lp.isProvenOptimal())
+        return std::max(placed, alone);
+    return std::max(placed, std::min(alone, qint64(std::floor(-lp.objectiveValue() + 1e-6))));
 }
 
 } // namespace timetable::autoplan

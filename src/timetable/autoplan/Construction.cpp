@@ -78,7 +78,8 @@ std::vector<double> courseTightness(const PlanState &state, int from)
     return need;
 }
 
-std::vector<Candidate> candidatesOn(const PlanState &state, const Pace &pace, int date)
+std::vector<Candidate> candidatesOn(const PlanState &state, const Pace &pace, int date,
+                                    const std::vector<double> &tightness)
 {
     const PlanModel &model = state.model();
     std::vector<Candidate> out;
@@ -92,6 +93,11 @@ std::vector<Candidate> candidatesOn(const PlanState &state, const Pace &pace, in
         c.due = state.placed(i) < pace.expected(m, i, date) - 1e-9;
         const int room = roomLeft(state, i, date);
         c.urgency = room > 0 ? double(state.missing(i)) / room : 1e9;
+        // A course asked more than it can give completes what it started,
+        // the nearest to complete first: half-done distributions hold back
+        // the units that follow them and place no more hours.
+        if (tightness[std::size_t(m.course)] > 1.0 && state.placed(i) > 0)
+            c.urgency = 1e6 - state.missing(i);
         out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) {
@@ -115,7 +121,7 @@ bool construct(PlanState &state, const std::function<bool(double)> &keepGoing)
         if (!model.school[std::size_t(d)])
             continue;
         const std::vector<double> tightness = courseTightness(state, d);
-        for (const Candidate &c : candidatesOn(state, pace, d)) {
+        for (const Candidate &c : candidatesOn(state, pace, d, tightness)) {
             const ModelDistribution &m = model.distributions[std::size_t(c.distribution)];
             if (!c.due && tightness[std::size_t(m.course)] < kTightCourse)
                 continue;

@@ -20,6 +20,7 @@ PlanState::PlanState(const PlanModel &model) : model_(model), dates_(model.dates
     placed_.assign(model.distributions.size(), 0);
     byDistribution_.resize(model.distributions.size());
     byDate_.resize(dates_);
+    byCourseDate_.resize(model.courses.size() * dates_);
     courseUsed_.assign(model.courses.size() * dates_, 0);
     trainerUsed_.assign(model.trainers.size() * dates_, 0);
     trainerHours_.assign(model.trainers.size() * dates_, 0);
@@ -60,11 +61,9 @@ std::optional<int> PlanState::roomFor(int distribution, int date, Slots wanted) 
     if (free(course.usualRoom))
         return course.usualRoom;
     // The room the course already has that date, then the distribution's last one.
-    for (int id : byDate_[std::size_t(date)]) {
-        const Lesson &l = lessons_[std::size_t(id)];
-        if (model_.distributions[std::size_t(l.distribution)].course == m.course && free(l.room))
-            return l.room;
-    }
+    for (int id : byCourseDate_[index(m.course, date)])
+        if (free(lessons_[std::size_t(id)].room))
+            return lessons_[std::size_t(id)].room;
     const std::vector<int> &own = byDistribution_[std::size_t(distribution)];
     for (auto it = own.rbegin(); it != own.rend(); ++it)
         if (lessons_[std::size_t(*it)].alive && free(lessons_[std::size_t(*it)].room))
@@ -112,6 +111,7 @@ int PlanState::place(int distribution, int date, int first, int hours, int room,
         trainerUsed_[index(tutor, date)] |= taken;
     lessons_.push_back({distribution, date, first, hours, room, tutor, true});
     byDate_[std::size_t(date)].push_back(id);
+    byCourseDate_[index(m.course, date)].push_back(id);
     std::vector<int> &own = byDistribution_[std::size_t(distribution)];
     own.insert(std::upper_bound(own.begin(), own.end(), id,
                                 [&](int a, int b) { return lessons_[std::size_t(a)].date < lessons_[std::size_t(b)].date; }),
@@ -137,8 +137,8 @@ void PlanState::remove(int lesson)
     l.alive = false;
     std::vector<int> &own = byDistribution_[std::size_t(l.distribution)];
     own.erase(std::remove(own.begin(), own.end(), lesson), own.end());
-    std::vector<int> &ofDate = byDate_[std::size_t(l.date)];
-    ofDate.erase(std::remove(ofDate.begin(), ofDate.end(), lesson), ofDate.end());
+    for (std::vector<int> *list : {&byDate_[std::size_t(l.date)], &byCourseDate_[index(m.course, l.date)]})
+        list->erase(std::remove(list->begin(), list->end(), lesson), list->end());
 }
 
 std::vector<int> PlanState::lessonsOf(int distribution) const

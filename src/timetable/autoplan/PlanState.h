@@ -79,7 +79,7 @@ private:
     std::size_t dates_ = 0;
     std::vector<Lesson> lessons_;
     std::vector<int> placed_;
-    std::vector<std::vector<int>> byDistribution_, byDate_;
+    std::vector<std::vector<int>> byDistribution_, byDate_, byCourseDate_;
     std::vector<Slots> courseUsed_, trainerUsed_, roomUsed_;
     std::vector<int> trainerHours_;
     QHash<quint64, int> subjectHours_; // proposed hours by (course, date, subject)

@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 // The work's shares of the progress bar.
 constexpr double kConstructionShare = 0.4;
 constexpr double kRepairShare = 0.5;
+// The time given to the search and to the bound's solver.
+constexpr double kSearchShare = 0.7;
+constexpr double kBoundShare = 0.15;
 
 // Takes out the lessons of a distribution whose predecessors are not all
 // complete on earlier dates (after lessons were taken out elsewhere).
@@ -55,8 +58,10 @@ PlannedLesson plannedLesson(const PlanModel &model, const Lesson &l)
 
 Proposal propose(const PlanProblem &problem, double seconds, const PlanProgress &progress)
 {
+    // The search has most of the time; checking, bounding and explaining
+    // what it found take the rest.
     const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(qint64(std::max(0.0, seconds) * 1000));
+        Clock::now() + std::chrono::milliseconds(qint64(std::max(0.0, seconds) * 1000 * kSearchShare));
     Proposal proposal;
     auto stage = [&](double offset, double share) {
         return [&, offset, share](double done) {
@@ -102,7 +107,7 @@ Proposal propose(const PlanProblem &problem, double seconds, const PlanProgress 
         }
         proposal.outcomes.append(o);
     }
-    proposal.bound = placeableBound(state);
+    proposal.bound = placeableBound(state, seconds * kBoundShare);
     if (progress)
         progress(1.0);
     return proposal;
