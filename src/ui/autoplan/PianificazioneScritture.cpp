@@ -5,6 +5,7 @@
 #include "PianificazioneForm.h"
 
 #include "FbError.h"
+#include "PlanWorker.h"
 #include "PlanningRecord.h"
 #include "PlanningReports.h"
 #include "ProposalCalendar.h"
