@@ -146,6 +146,8 @@ QLayout *PianificazioneForm::buildButtons()
     lbl_stato = namedLabel(QStringLiteral("lbl_stato"),
                            QStringLiteral("Spuntare i corsi, indicare il periodo e premere \"Proponi\"."), this);
     lbl_stato->setWordWrap(true);
+    // Room for two lines from the start: a longer state moves nothing.
+    lbl_stato->setMinimumHeight(lbl_stato->fontMetrics().lineSpacing() * 2 + 4);
     btn_accetta = pushButton(QStringLiteral("btn_accetta"), QStringLiteral("Accetta"), this);
     btn_accetta->setToolTip(QStringLiteral("Salva nell'orario i giorni della proposta"));
     btn_stampa_orario = pushButton(QStringLiteral("btn_stampa_orario"), QStringLiteral("Stampa orario"), this);

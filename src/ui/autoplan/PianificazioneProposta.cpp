@@ -106,5 +106,6 @@ void PianificazioneForm::dimenticaProposta()
     m_proposal.reset();
     m_calendar->clear();
     m_summary->clear();
+    pgc_risultati->setCurrentWidget(m_calendar);
     lbl_stato->setText(QStringLiteral("Spuntare i corsi, indicare il periodo e premere \"Proponi\"."));
 }

@@ -48,7 +48,9 @@ void PianificazioneForm::btn_accettaClick()
     if (dm->chiedi(planform::acceptQuestion(*m_proposal)) != QLatin1String("S"))
         return;
     setComputing(true);
-    btn_interrompi->setEnabled(false); // the days are written one by one to the end
+    // The days are written one by one to the end: nothing stops or closes the form meanwhile.
+    btn_interrompi->setEnabled(false);
+    btn_chiudi->setEnabled(false);
     prb_calcolo->setValue(0);
     lbl_stato->setText(QStringLiteral("Salvataggio dei giorni in corso…"));
     Acceptance accepted;
@@ -62,6 +64,7 @@ void PianificazioneForm::btn_accettaClick()
     }
     QGuiApplication::restoreOverrideCursor();
     prb_calcolo->setMaximum(100);
+    btn_chiudi->setEnabled(true);
     m_accepted = failure.isEmpty();
     setComputing(false);
     if (!failure.isEmpty()) {
@@ -72,11 +75,12 @@ void PianificazioneForm::btn_accettaClick()
     lbl_stato->setText(QStringLiteral("Proposta accettata: %1 giorni salvati, %2 non salvati.")
                            .arg(accepted.saved.size())
                            .arg(accepted.refused.size()));
+    // The lists behind the message already show what was saved.
+    dopoScritture(accepted.saved);
     QString report = planform::acceptanceReport(accepted);
     if (!accepted.saved.isEmpty())
         report += QStringLiteral("\r\r\"Stampa orario\" apre le stampe dell'orario del corso sul periodo pianificato.");
     dm->messaggio(report);
-    dopoScritture(accepted.saved);
 }
 
 void PianificazioneForm::btn_annulla_pianificazioneClick()
@@ -105,12 +109,12 @@ void PianificazioneForm::btn_annulla_pianificazioneClick()
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    dm->messaggio(planform::undoReport(undo));
     // The proposal shown was made before the days came back.
     dimenticaProposta();
     m_accepted = false;
     dopoScritture(undo.restored);
     setComputing(false);
+    dm->messaggio(planform::undoReport(undo));
 }
 
 void PianificazioneForm::btn_stampa_orarioClick()

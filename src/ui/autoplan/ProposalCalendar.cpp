@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace timetable::autoplan;
 
@@ -112,8 +113,13 @@ void ProposalCalendar::fill(std::shared_ptr<const PlanProblem> problem, std::sha
             const QString name = c.description.isEmpty() ? c.code : c.code + QStringLiteral(" - ") + c.description;
             cmb_corso_calendario->addItem(QStringLiteral("%1 (%2 ore proposte)").arg(name).arg(hours), c.id);
         }
-        const int again = cmb_corso_calendario->findData(before);
-        cmb_corso_calendario->setCurrentIndex(again < 0 ? 0 : again);
+        // The course shown before, else the first with proposed lessons.
+        int shown = cmb_corso_calendario->findData(before);
+        for (int i = 0; shown < 0 && i < m_problem->courses.size(); ++i)
+            if (std::any_of(m_proposal->lessons.cbegin(), m_proposal->lessons.cend(),
+                            [&](const PlannedLesson &l) { return l.courseId == m_problem->courses.at(i).id; }))
+                shown = i;
+        cmb_corso_calendario->setCurrentIndex(std::max(shown, 0));
     }
     draw();
 }
