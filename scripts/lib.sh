@@ -87,6 +87,10 @@ phase_end() {
     QUADRIVO_PHASES+=("$(($(date +%s) - QUADRIVO_PHASE_START))|$QUADRIVO_PHASE")
     QUADRIVO_PHASE=""
 }
+# phase_add NAME SECONDS: a phase timed by the caller (one run beside another).
+phase_add() {
+    QUADRIVO_PHASES+=("$2|$1")
+}
 phase_report() {
     local now entry
     now=$(date +%s)

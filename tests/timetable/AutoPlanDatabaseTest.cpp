@@ -11,6 +11,7 @@
 #include "PlanProblem.h"
 #include "Planner.h"
 #include "PlanningRows.h"
+#include "PlanningRecord.h"
 #include "ProposalDays.h"
 #include "RuleCheck.h"
 
@@ -134,6 +135,36 @@ TEST_F(AutoPlanDatabaseTest, ADaySavedMeanwhileIsRefusedAndTheOthersSaved)
     EXPECT_EQ(accepted.refused.first().second, kDuplicateDate);
     EXPECT_FALSE(accepted.saved.isEmpty());
     EXPECT_TRUE(integrity::checkIntegrity(*module).isEmpty());
+}
+
+TEST_F(AutoPlanDatabaseTest, TakingTheLastPlanningBackLeavesTheDaysChangedSince)
+{
+    EXPECT_TRUE(undoLastPlanning(*module).nothingRecorded);
+    const PlanProblem problem = load();
+    const Acceptance accepted = acceptProposal(*module, problem, propose(problem));
+    ASSERT_GE(accepted.saved.size(), 2);
+    const auto last = lastPlanning(*module);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->second, accepted.saved.size());
+
+    // Another workstation empties a slot of the last day planned.
+    const std::unique_ptr<Tdm> other = secondModule();
+    Day changed = accepted.saved.last();
+    for (int n = 1; n <= kSlotCount; ++n)
+        changed.slot(n).id_rud_caricato = changed.slot(n).id_rud;
+    int filled = kSlotCount;
+    while (!changed.slot(filled).id_rud)
+        --filled;
+    changed.slot(filled).empty();
+    ASSERT_EQ(saveDay(*other, changed).kind, Outcome::Kind::Done);
+
+    const PlanningUndo undo = undoLastPlanning(*module);
+    EXPECT_EQ(undo.restored.size(), accepted.saved.size() - 1);
+    ASSERT_EQ(undo.kept.size(), 1);
+    EXPECT_EQ(undo.kept.first().first.dayId, changed.dayId);
+    EXPECT_EQ(select("select count(*) from f20orario").value(0, 0).toLongLong(), 1);
+    EXPECT_TRUE(integrity::checkIntegrity(*module).isEmpty());
+    EXPECT_FALSE(lastPlanning(*module).has_value());
 }
 
 TEST_F(AutoPlanDatabaseTest, NothingToPlanIsToldInItalian)

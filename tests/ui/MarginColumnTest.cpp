@@ -1,7 +1,8 @@
 // The column "Margine" of the day editor's distribution list: the margin of
 // each distribution as of today, coloured, and read again after a save.
 // The periods start on a Monday after today, so the counts do not depend
-// on the day the test runs (the organisation's twelve slots, no holiday).
+// on the day the test runs (a course teaching in all twelve of the
+// organisation's slots by its own setting, no holiday).
 
 #include "DatasetGrid.h"
 #include "MarginColours.h"
@@ -36,6 +37,8 @@ protected:
     {
         const qint64 ita = materia(QStringLiteral("ITA"));
         corsoId = corso(QStringLiteral("C1"), 500, {}, {});
+        dm->query.run("UPDATE f12corsi SET ore_lezione='SSSSSSSSSSSS' WHERE id=?", {corsoId});
+        dm->query.close();
         const qint64 mod = modulo(corsoId, ita, QStringLiteral("M1"), 400, 3, {}, {});
         const qint64 rossi = docente(QStringLiteral("Rossi")), bianchi = docente(QStringLiteral("Bianchi"));
         // One week of six school days, twelve slots each: 72 usable slots.

@@ -4,6 +4,7 @@
 
 #include "PlanProblem.h"
 
+#include "CourseTeachingSlots.h"
 #include "DateText.h"
 #include "FactsLoading.h"
 #include "HoursMargin.h"
@@ -181,44 +182,6 @@ QList<QPair<qint64, qint64>> readPrerequisites(ReadSnapshot &snapshot, QSet<qint
     return pairs;
 }
 
-// Slot n has a time when the course's own (else the organisation's) is not blank.
-rules::SlotMask timedSlots(const PlanCourse &c)
-{
-    rules::SlotMask timed;
-    for (int n = 1; n <= kSlotCount; ++n)
-        if (!c.times.at(std::size_t(n - 1)).trimmed().isEmpty())
-            timed.set(std::size_t(n));
-    return timed;
-}
-
-// The slots a course teaches in: those its saved days hold lessons in,
-// else its first eight slots with a time.
-QHash<qint64, rules::SlotMask> loadTeachingSlots(ReadSnapshot &snapshot, const QList<PlanCourse> &courses)
-{
-    QHash<qint64, rules::SlotMask> used;
-    for (const PlanCourse &c : courses) {
-        QStringList filled;
-        for (int n = 1; n <= kSlotCount; ++n)
-            filled << QStringLiteral("max(IIF(%1 is null, 0, 1))").arg(slotColumn(n, QStringLiteral("id_rud")));
-        const fb::Rows rows = snapshot.select(
-            QStringLiteral("select %1 from f20orario where id_cor=?").arg(filled.join(", ")), {c.id});
-        const rules::SlotMask timed = timedSlots(c);
-        rules::SlotMask mask;
-        if (!rows.isEmpty())
-            for (int n = 1; n <= kSlotCount; ++n)
-                if (rows.row(0).at(n - 1).toInt() == 1 && timed.test(std::size_t(n)))
-                    mask.set(std::size_t(n));
-        if (mask.none())
-            for (int n = 1, taken = 0; n <= kSlotCount && taken < 8; ++n)
-                if (timed.test(std::size_t(n))) {
-                    mask.set(std::size_t(n));
-                    ++taken;
-                }
-        used.insert(c.id, mask);
-    }
-    return used;
-}
-
 // The next date after today that is neither a Sunday nor a holiday.
 QDate nextWorkingDay(const rules::PlanningFacts &facts, const QDate &today)
 {
@@ -300,9 +263,12 @@ std::variant<PlanProblem, QString> loadPlanProblem(Tdm &dm, const PlanRequest &r
     if (problem.rooms.isEmpty())
         return QStringLiteral("Non ci sono strutture/aule in archivio: ogni lezione ne richiede una.");
 
-    QHash<qint64, rules::SlotMask> teaching = loadTeachingSlots(snapshot, problem.courses);
+    QList<qint64> courseIds;
+    for (const PlanCourse &c : problem.courses)
+        courseIds << c.id;
+    const QHash<qint64, TeachingSlots> teaching = loadTeachingSlots(snapshot, courseIds);
     for (PlanCourse &c : problem.courses) {
-        c.teachingSlots = teaching.value(c.id);
+        c.teachingSlots = teaching.value(c.id).mask;
         if (request.fixedRooms.contains(c.id)) {
             const qint64 room = request.fixedRooms.value(c.id);
             if (std::none_of(problem.rooms.cbegin(), problem.rooms.cend(),

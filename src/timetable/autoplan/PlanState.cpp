@@ -19,6 +19,7 @@ PlanState::PlanState(const PlanModel &model) : model_(model), dates_(model.dates
 {
     placed_.assign(model.distributions.size(), 0);
     byDistribution_.resize(model.distributions.size());
+    byDate_.resize(dates_);
     courseUsed_.assign(model.courses.size() * dates_, 0);
     trainerUsed_.assign(model.trainers.size() * dates_, 0);
     trainerHours_.assign(model.trainers.size() * dates_, 0);
@@ -59,10 +60,11 @@ std::optional<int> PlanState::roomFor(int distribution, int date, Slots wanted) 
     if (free(course.usualRoom))
         return course.usualRoom;
     // The room the course already has that date, then the distribution's last one.
-    for (const Lesson &l : lessons_)
-        if (l.alive && l.date == date && model_.distributions[std::size_t(l.distribution)].course == m.course
-            && free(l.room))
+    for (int id : byDate_[std::size_t(date)]) {
+        const Lesson &l = lessons_[std::size_t(id)];
+        if (model_.distributions[std::size_t(l.distribution)].course == m.course && free(l.room))
             return l.room;
+    }
     const std::vector<int> &own = byDistribution_[std::size_t(distribution)];
     for (auto it = own.rbegin(); it != own.rend(); ++it)
         if (lessons_[std::size_t(*it)].alive && free(lessons_[std::size_t(*it)].room))
@@ -109,6 +111,7 @@ int PlanState::place(int distribution, int date, int first, int hours, int room,
     if (tutor >= 0)
         trainerUsed_[index(tutor, date)] |= taken;
     lessons_.push_back({distribution, date, first, hours, room, tutor, true});
+    byDate_[std::size_t(date)].push_back(id);
     std::vector<int> &own = byDistribution_[std::size_t(distribution)];
     own.insert(std::upper_bound(own.begin(), own.end(), id,
                                 [&](int a, int b) { return lessons_[std::size_t(a)].date < lessons_[std::size_t(b)].date; }),
@@ -134,6 +137,8 @@ void PlanState::remove(int lesson)
     l.alive = false;
     std::vector<int> &own = byDistribution_[std::size_t(l.distribution)];
     own.erase(std::remove(own.begin(), own.end(), lesson), own.end());
+    std::vector<int> &ofDate = byDate_[std::size_t(l.date)];
+    ofDate.erase(std::remove(ofDate.begin(), ofDate.end(), lesson), ofDate.end());
 }
 
 std::vector<int> PlanState::lessonsOf(int distribution) const

@@ -47,6 +47,8 @@ public:
     bool complete(int distribution) const { return missing(distribution) == 0; }
     // The lessons of the distribution, alive, in date order.
     std::vector<int> lessonsOf(int distribution) const;
+    // The lessons of a date, alive.
+    const std::vector<int> &lessonsOn(int date) const { return byDate_[std::size_t(date)]; }
     // First and last date of its lessons; -1 when it has none.
     int firstDate(int distribution) const;
     int lastDate(int distribution) const;
@@ -77,7 +79,7 @@ private:
     std::size_t dates_ = 0;
     std::vector<Lesson> lessons_;
     std::vector<int> placed_;
-    std::vector<std::vector<int>> byDistribution_;
+    std::vector<std::vector<int>> byDistribution_, byDate_;
     std::vector<Slots> courseUsed_, trainerUsed_, roomUsed_;
     std::vector<int> trainerHours_;
     QHash<quint64, int> subjectHours_; // proposed hours by (course, date, subject)

@@ -5,6 +5,7 @@
 #include "DaySave.h"
 #include "DateText.h"
 #include "EditedDay.h"
+#include "PlanningRecord.h"
 #include "DayEdits.h"
 
 #include <QHash>
@@ -83,6 +84,7 @@ QList<ProposedDay> proposedDays(Tdm &dm, const PlanProblem &problem, const Propo
                 continue;
             }
             proposed.day = *stored;
+            proposed.before = *stored;
         } else {
             proposed.day = newDay(*course, key.first);
         }
@@ -115,6 +117,7 @@ Acceptance acceptProposal(Tdm &dm, const PlanProblem &problem, const Proposal &p
 {
     Acceptance result;
     const QList<ProposedDay> days = proposedDays(dm, problem, proposal, &result.refused);
+    QList<PlannedDayRecord> records;
     int done = 0;
     for (const ProposedDay &p : days) {
         const Outcome outcome = saveDay(dm, p.day);
@@ -122,6 +125,8 @@ Acceptance acceptProposal(Tdm &dm, const PlanProblem &problem, const Proposal &p
             Day saved = p.day;
             saved.dayId = outcome.dayId ? outcome.dayId : p.day.dayId;
             result.saved.append(saved);
+            if (saved.dayId)
+                records.append({*saved.dayId, p.day.isNew(), p.before, saved});
         } else {
             result.refused.append({p.day,
                                    outcome.kind == Outcome::Kind::Locked
@@ -131,6 +136,8 @@ Acceptance acceptProposal(Tdm &dm, const PlanProblem &problem, const Proposal &p
         if (progress)
             progress(++done, int(days.size()));
     }
+    if (!records.isEmpty())
+        recordPlanning(dm, records);
     holdDayAgain(dm, held);
     return result;
 }

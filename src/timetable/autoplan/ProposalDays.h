@@ -16,6 +16,7 @@ namespace timetable::autoplan {
 // slots filled.
 struct ProposedDay {
     Day day;
+    Day before; // the saved day as read before filling (a new day: empty)
     // The slots the proposal fills.
     QList<int> filled;
 };
@@ -36,7 +37,8 @@ inline const QString kChangedMeanwhile =
     QStringLiteral("Giorno modificato da un'altra postazione dopo la pianificazione: non salvato.");
 
 // Each day through the day save (its checks again inside its own
-// transaction); a refused day is listed and the others are saved.
+// transaction); a refused day is listed and the others are saved. The
+// days saved become the record of the last planning.
 // `progress` is told the days done so far. `held`: the saved day this
 // workstation holds open (none when none), held again afterwards.
 Acceptance acceptProposal(Tdm &dm, const PlanProblem &problem, const Proposal &proposal, const Id &held = {},

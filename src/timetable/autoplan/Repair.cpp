@@ -64,9 +64,9 @@ std::vector<int> blockers(const PlanState &state, int distribution, int date, Sl
     const PlanModel &model = state.model();
     const ModelDistribution &m = model.distributions[std::size_t(distribution)];
     std::vector<int> out;
-    for (int id = 0; id < int(state.lessons().size()); ++id) {
+    for (int id : state.lessonsOn(date)) {
         const Lesson &l = state.lessons()[std::size_t(id)];
-        if (!l.alive || l.date != date || !(l.taken() & wanted))
+        if (!(l.taken() & wanted))
             continue;
         const ModelDistribution &o = model.distributions[std::size_t(l.distribution)];
         if (o.course == m.course || o.trainer == m.trainer)

@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "RuleTable.h"
+#include "SharedRoom.h"
 
 #include <QMap>
 #include <QStringList>
@@ -36,51 +37,39 @@ bool plannable(const PlanState &state, int j)
 }
 
 // The shared limit of a group of distributions (a trainer's, a course's)
-// that binds the distribution hardest: the interval between two ends of
-// their periods where those lying inside ask more hours than the group has.
+// that binds the distribution: its tightest interval, when the hours asked
+// there exceed the room.
 template <typename Supply>
 Shortage sharedShortage(const PlanState &state, int distribution, const std::vector<int> &group,
                         Shortage::Kind kind, qint64 ownerId, Supply supplyOn)
 {
     const PlanModel &model = state.model();
-    const ModelDistribution &self = model.distributions[std::size_t(distribution)];
-    std::vector<int> starts, ends;
+    std::vector<rules::WindowDemand> demands;
+    int self = -1;
     for (int j : group) {
-        starts.push_back(model.distributions[std::size_t(j)].first);
-        ends.push_back(model.distributions[std::size_t(j)].last);
+        const ModelDistribution &m = model.distributions[std::size_t(j)];
+        if (j == distribution)
+            self = int(demands.size());
+        demands.push_back({m.first, m.last, m.toPlace});
     }
-    Shortage best;
-    qint64 bestDeficit = 0;
-    for (int a : starts) {
-        if (a > self.first)
-            continue;
-        for (int b : ends) {
-            if (b < self.last)
-                continue;
-            std::vector<int> inside;
-            qint64 needed = 0;
-            for (int j : group) {
-                const ModelDistribution &m = model.distributions[std::size_t(j)];
-                if (m.first >= a && m.last <= b) {
-                    inside.push_back(j);
-                    needed += m.toPlace;
-                }
-            }
-            qint64 free = 0;
-            for (int d = a; d <= b; ++d)
-                free += supplyOn(inside, d);
-            if (needed - free > bestDeficit) {
-                bestDeficit = needed - free;
-                best.kind = kind;
-                best.ownerId = ownerId;
-                best.from = model.dates[std::size_t(a)];
-                best.to = model.dates[std::size_t(b)];
-                best.free = free;
-                best.needed = needed;
-            }
-        }
-    }
-    return best;
+    if (self < 0)
+        return {};
+    const rules::Squeeze squeeze = rules::tightestIntervals(demands, [&](const std::vector<int> &inside, int d) {
+        std::vector<int> members;
+        for (int k : inside)
+            members.push_back(group[std::size_t(k)]);
+        return supplyOn(members, d);
+    })[std::size_t(self)];
+    if (!squeeze.found || squeeze.slack() >= 0)
+        return {};
+    Shortage s;
+    s.kind = kind;
+    s.ownerId = ownerId;
+    s.from = model.dates[std::size_t(squeeze.from)];
+    s.to = model.dates[std::size_t(squeeze.to)];
+    s.free = squeeze.free;
+    s.needed = squeeze.needed;
+    return s;
 }
 
 } // namespace
