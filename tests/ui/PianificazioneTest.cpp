@@ -1,8 +1,9 @@
 // "Pianificazione automatica" driven as a planner drives it: opened from
 // the menu or from the day editor, courses and period chosen, "Proponi"
 // computed on its thread, the calendar and the summary read, "Accetta"
-// writing the days, the day editor's list and the timetable print after
-// it, and the choices refused before anything is computed.
+// writing the days and "Annulla l'ultima pianificazione" taking them back,
+// the day editor's list and the timetable print after them, and the
+// choices refused before anything is computed.
 
 #include "DistributionLabels.h"
 #include "MaskedDateEdit.h"
@@ -112,7 +113,7 @@ protected:
 
 } // namespace
 
-TEST_F(PianificazioneTest, ProponiShowsTheProposalAndAccettaSavesItsDays)
+TEST_F(PianificazioneTest, ProponiShowsTheProposalAccettaSavesItsDaysAndTheyCanBeTakenBack)
 {
     apriDalMenu();
     EXPECT_EQ(w<QTableWidget>("tbl_corsi")->rowCount(), 2);
@@ -157,6 +158,20 @@ TEST_F(PianificazioneTest, ProponiShowsTheProposalAndAccettaSavesItsDays)
     EXPECT_TRUE(w<QPushButton>("btn_stampa_orario")->isEnabled());
     // Nothing is left to plan.
     EXPECT_EQ(distributions->rowCount(), 0);
+
+    // Taken back: the days it created are gone, the hours to plan again.
+    EXPECT_TRUE(w<QLabel>("lbl_ultima_pianificazione")->text().endsWith(QStringLiteral(", %1 giorni.").arg(saved)));
+    ASSERT_TRUE(w<QPushButton>("btn_annulla_pianificazione")->isEnabled());
+    dialogs.clear();
+    dialogs.answer("S");
+    press("btn_annulla_pianificazione");
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{QStringLiteral("Giorni ripristinati: %1.").arg(saved)});
+    EXPECT_EQ(giorniSalvati(), 0);
+    EXPECT_EQ(assegnate(rossi), 0);
+    EXPECT_EQ(assegnate(bianchi), 0);
+    EXPECT_EQ(distributions->rowCount(), 2);
+    EXPECT_FALSE(w<QPushButton>("btn_annulla_pianificazione")->isEnabled());
+    EXPECT_EQ(w<QLabel>("lbl_ultima_pianificazione")->text(), "Nessuna pianificazione da annullare.");
 }
 
 TEST_F(PianificazioneTest, FromTheDayEditorItPlansItsCourseAndTheDayEditorSeesTheDays)
