@@ -50,7 +50,7 @@ Shortage sharedShortage(const PlanState &state, int distribution, const std::vec
         const ModelDistribution &m = model.distributions[std::size_t(j)];
         if (j == distribution)
             self = int(demands.size());
-        demands.push_back({m.first, m.last, m.toPlace});
+        demands.push_back({m.first, m.last, m.toPlace, model.ownHours(j)});
     }
     if (self < 0)
         return {};

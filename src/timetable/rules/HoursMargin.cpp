@@ -110,7 +110,7 @@ void shareCourseSlots(const PlanningFacts &facts, const MarginCourse &course,
 {
     std::vector<WindowDemand> demands;
     for (const HoursMargin *m : margins)
-        demands.push_back({int(m->from.toJulianDay()), int(m->to.toJulianDay()), m->remaining});
+        demands.push_back({int(m->from.toJulianDay()), int(m->to.toJulianDay()), m->remaining, m->usable});
     const std::vector<Squeeze> squeezes = tightestIntervals(demands, [&](const std::vector<int> &inside, int day) {
         const QDate date = QDate::fromJulianDay(day);
         SlotMask any;

@@ -6,7 +6,10 @@
 // among the intervals between the windows' ends that contain the demand's
 // window, the one where the free room minus the hours asked by the demands
 // lying wholly inside is least. Negative: those hours cannot all fit, in
-// any plan. The hours margin and automatic planning both read it.
+// any plan. A demand counts at most the room it has alone: hours that
+// would not fit even with the others gone are that demand's own shortage,
+// not one the others share. The hours margin and automatic planning both
+// read it.
 
 #include <QtGlobal>
 #include <algorithm>
@@ -18,6 +21,9 @@ namespace timetable::rules {
 struct WindowDemand {
     int first = 0, last = -1; // the window, as day numbers
     qint64 hours = 0;         // the hours it still needs
+    qint64 alone = std::numeric_limits<qint64>::max(); // the room it has with nothing else placed
+
+    qint64 counted() const { return std::min(hours, alone); }
 };
 
 struct Squeeze {
@@ -56,7 +62,7 @@ std::vector<Squeeze> tightestIntervals(const std::vector<WindowDemand> &demands,
                 const WindowDemand &w = demands[std::size_t(j)];
                 if (w.first >= a && w.last <= b && w.first <= w.last && w.hours > 0) {
                     inside.push_back(j);
-                    needed += w.hours;
+                    needed += w.counted();
                 }
             }
             if (inside.empty())
