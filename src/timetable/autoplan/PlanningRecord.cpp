@@ -108,7 +108,7 @@ std::optional<QPair<QDateTime, int>> lastPlanning(Tdm &dm)
     return QPair<QDateTime, int>{rows.value(0, 0).toDateTime(), int(rows.value(0, 1).toLongLong())};
 }
 
-PlanningUndo undoLastPlanning(Tdm &dm, const Id &held)
+PlanningUndo undoLastPlanning(Tdm &dm, const Id &held, const std::function<void(int done, int total)> &progress)
 {
     PlanningUndo undo;
     fb::Rows rows;
@@ -121,6 +121,8 @@ PlanningUndo undoLastPlanning(Tdm &dm, const Id &held)
         return undo;
     }
     for (int r = 0; r < rows.rowCount(); ++r) {
+        if (progress)
+            progress(r, rows.rowCount());
         const qint64 dayId = rows.value(r, 0).toLongLong();
         const std::optional<Day> now = readDay(dm, dayId);
         if (!now) {

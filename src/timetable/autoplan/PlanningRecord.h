@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class Tdm;
 
@@ -34,8 +36,9 @@ struct PlanningUndo {
 // Takes back the last planning: each of its days still as the planning
 // saved it is deleted (a day it created) or saved as it was before, through
 // the day delete and the day save; the others are kept and listed. The
-// record is emptied. `held` as for acceptProposal.
-PlanningUndo undoLastPlanning(Tdm &dm, const Id &held = {});
+// record is emptied. `held` and `progress` as for acceptProposal.
+PlanningUndo undoLastPlanning(Tdm &dm, const Id &held = {},
+                              const std::function<void(int done, int total)> &progress = {});
 
 // When the last planning was accepted and how many days it wrote; none
 // when nothing is recorded.

@@ -100,15 +100,31 @@ void PianificazioneForm::btn_annulla_pianificazioneClick()
     if (dm->chiedi(planform::undoQuestion(*last), DefaultAnswer::No) != QLatin1String("S"))
         return;
     PlanningUndo undo;
+    setComputing(true);
+    btn_interrompi->setEnabled(false);
+    btn_chiudi->setEnabled(false);
+    lbl_stato->setText(QStringLiteral("Annullamento dell'ultima pianificazione in corso…"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
     try {
-        undo = undoLastPlanning(*dm, giornoTenuto());
+        undo = undoLastPlanning(*dm, giornoTenuto(),
+                                [this](int done, int total) { showProgress(prb_calcolo, done, total); });
     } catch (const fb::Error &e) {
-        QGuiApplication::restoreOverrideCursor();
-        dm->messaggio(kFailed + e.text());
-        return;
+        failure = kFailed + e.text();
     }
     QGuiApplication::restoreOverrideCursor();
+    prb_calcolo->setMaximum(100);
+    prb_calcolo->setValue(0);
+    btn_chiudi->setEnabled(true);
+    if (!failure.isEmpty()) {
+        setComputing(false);
+        lbl_stato->setText(QStringLiteral("Annullamento non riuscito."));
+        dm->messaggio(failure);
+        return;
+    }
+    lbl_stato->setText(QStringLiteral("Ultima pianificazione annullata: %1 giorni ripristinati, %2 lasciati.")
+                           .arg(undo.restored.size())
+                           .arg(undo.kept.size()));
     // The proposal shown was made before the days came back.
     dimenticaProposta();
     m_accepted = false;
