@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 using namespace timetable::autoplan;
 
@@ -53,9 +54,14 @@ planted::PlantedSchool plant(Tdm &dm, const QString &path, const planted::Plante
     QElapsedTimer t;
     t.start();
     const planted::PlantedSchool school = planted::plantSchool(dm, shape);
+    int partial = 0;
+    for (const planted::PlantedCourse &c : school.courses)
+        partial += c.slotsSaved ? 0 : 1;
     std::printf("  planted in %.2f s: %lld courses, %lld distributions, fill %.1f %%, cut %s, %d days saved\n",
                 secondsOf(t), qlonglong(school.courses.size()), qlonglong(school.distributions.size()),
                 100.0 * school.fill, qPrintable(school.cut.toString(Qt::ISODate)), school.savedDays);
+    if (partial > 0)
+        std::printf("  %d courses whose saved days leave a slot of theirs unused\n", partial);
     return school;
 }
 
@@ -117,6 +123,27 @@ int acceptAndCheck(Tdm &dm, const Planned &planned, const planted::PlantedSchool
     return violations + int(accepted.refused.size());
 }
 
+const char *kindName(Shortage::Kind kind)
+{
+    switch (kind) {
+    case Shortage::Kind::Held:
+        return "held";
+    case Shortage::Kind::NoDates:
+        return "no dates";
+    case Shortage::Kind::OutOfPeriod:
+        return "out of period";
+    case Shortage::Kind::Period:
+        return "period";
+    case Shortage::Kind::Trainer:
+        return "trainer";
+    case Shortage::Kind::Course:
+        return "course";
+    case Shortage::Kind::None:
+        break;
+    }
+    return "none";
+}
+
 const char *causeName(planted::Cause cause)
 {
     switch (cause) {
@@ -143,8 +170,10 @@ int explainImpossible(const Proposal &p, const planted::PlantedSchool &school)
         const DistributionOutcome o = outcomes.value(i.id);
         const bool short_ = o.missing() < i.cannotFit;
         wrong += short_ ? 1 : 0;
-        std::printf("    distribution %lld (%s): to place %lld, must miss %lld, missed %lld%s\n      %s\n", i.id,
-                    causeName(i.cause), i.toPlace, i.cannotFit, o.missing(), short_ ? "  WRONG" : "",
+        std::printf("    distribution %lld (%s): to place %lld, must miss %lld, missed %lld%s\n"
+                    "      shortage: %s, %lld free of %lld needed; %s\n",
+                    i.id, causeName(i.cause), i.toPlace, i.cannotFit, o.missing(), short_ ? "  WRONG" : "",
+                    kindName(o.shortage.kind), o.shortage.free, o.shortage.needed,
                     qPrintable(QString(o.reason).replace(QLatin1Char('\r'), QLatin1Char(' '))));
     }
     return wrong;

@@ -74,8 +74,17 @@ PlantedSchool plantSchool(Tdm &dm, const PlantedShape &shape)
     out.cut = cut;
     out.lessons = int(timetable.lessons.size());
     out.fill = timetable.fill;
-    for (int c = 0; c < school.courses.size(); ++c)
-        out.courses << PlantedCourse{ids.courses.at(c), school.courses.at(c).firstSlot, school.courses.at(c).lastSlot};
+    QList<SlotSet> savedSlots(school.courses.size());
+    for (const Lesson &l : timetable.lessons)
+        if (l.date < cut)
+            savedSlots[l.course] |= slotsOf(l);
+    for (int c = 0; c < school.courses.size(); ++c) {
+        const Course &course = school.courses.at(c);
+        bool all = true;
+        for (int n = course.firstSlot; n <= course.lastSlot; ++n)
+            all = all && savedSlots.at(c).test(std::size_t(n));
+        out.courses << PlantedCourse{ids.courses.at(c), course.firstSlot, course.lastSlot, all};
+    }
     for (int d = 0; d < school.distributions.size(); ++d) {
         if (hours.at(d) <= 0)
             continue;

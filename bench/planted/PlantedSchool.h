@@ -60,6 +60,9 @@ struct PlantedDistribution {
 struct PlantedCourse {
     qint64 id = 0;
     int firstSlot = 1, lastSlot = 8; // the slots it teaches in
+    // Whether its saved days use every one of those slots (a planner that
+    // learns a course's slots from its saved days learns them all).
+    bool slotsSaved = false;
 };
 
 struct PlantedSchool {

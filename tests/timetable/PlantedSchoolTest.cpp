@@ -59,6 +59,17 @@ QList<QVariantList> savedDays(Tdm &on)
     return days;
 }
 
+// The saved days pass the integrity check, the lesson checks and the
+// planner's shape check.
+void expectClean(Tdm &on, const PlantedSchool &school)
+{
+    const QStringList integrity = integrityTexts(on), lessons = lessonTexts(on, school.termStart),
+                      shape = planted::planShapeFindings(on);
+    EXPECT_TRUE(integrity.isEmpty()) << integrity.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lessons.isEmpty()) << lessons.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shape.isEmpty()) << shape.join(QLatin1Char('\n')).toStdString();
+}
+
 qint64 count(Tdm &on, const QString &sql, const QVariantList &params = {})
 {
     return selectRows(on, sql, params).value(0, 0).toLongLong();
@@ -74,9 +85,7 @@ TEST_P(WholePlantTest, KeepsEveryRuleWhenSavedWhole)
 {
     const PlantedSchool school = planted::plantSchool(*module, smallShape(GetParam(), 1.0));
 
-    EXPECT_EQ(integrityTexts(*module), QStringList());
-    EXPECT_EQ(lessonTexts(*module, school.termStart), QStringList());
-    EXPECT_EQ(planted::planShapeFindings(*module), QStringList());
+    expectClean(*module, school);
     EXPECT_EQ(school.hoursToPlace, 0);
     EXPECT_EQ(school.savedHours, school.plantedHours);
     EXPECT_EQ(count(*module, QStringLiteral("select sum(hassegn) from f13rip_ud")), school.plantedHours);
@@ -105,9 +114,7 @@ TEST_F(PlantedSchoolTest, SavesTheDaysBeforeTheCutAndLeavesTheRestToPlace)
     EXPECT_EQ(count(*module, QStringLiteral("select sum(hprev - hassegn) from f13rip_ud")), school.hoursToPlace);
     EXPECT_EQ(school.knownPlan, school.hoursToPlace);
     EXPECT_EQ(school.ceiling, school.hoursToPlace);
-    EXPECT_EQ(integrityTexts(*module), QStringList());
-    EXPECT_EQ(lessonTexts(*module, school.termStart), QStringList());
-    EXPECT_EQ(planted::planShapeFindings(*module), QStringList());
+    expectClean(*module, school);
     // Some distributions are half done at the cut, some not begun.
     EXPECT_GT(count(*module, QStringLiteral("select count(*) from f13rip_ud where hassegn > 0 and hresto > 0")), 0);
     EXPECT_GT(count(*module, QStringLiteral("select count(*) from f13rip_ud where hassegn = 0")), 0);
@@ -176,7 +183,5 @@ TEST_F(PlantedSchoolTest, WritesImpossibleDistributionsAsTold)
     EXPECT_LE(school.knownPlan, school.ceiling);
     EXPECT_EQ(count(*module, QStringLiteral("select sum(hprev - hassegn) from f13rip_ud")), school.hoursToPlace);
     // The saved days still keep every rule.
-    EXPECT_EQ(integrityTexts(*module), QStringList());
-    EXPECT_EQ(lessonTexts(*module, school.termStart), QStringList());
-    EXPECT_EQ(planted::planShapeFindings(*module), QStringList());
+    expectClean(*module, school);
 }
