@@ -39,6 +39,7 @@ int printSavedDayChecks(Tdm &dm, const QDate &from)
                        .arg(v.slot)
                        .arg(v.what);
     total += report("lesson check violations", lessons, t.restart());
-    total += report("lesson shape and order faults", planted::planShapeFindings(dm), t.restart());
+    const QStringList shape = planted::planShapeFindings(dm);
+    total += report("lesson shape and order faults", shape, t.restart());
     return total;
 }

@@ -25,10 +25,10 @@ struct Usage {
     std::map<std::pair<int, qint64>, SlotSet> byDate;
     std::map<std::pair<int, int>, SlotSet> byWeekday;
 
-    void add(int owner, const QDate &date, const SlotSet &slots)
+    void add(int owner, const QDate &date, const SlotSet &taken)
     {
-        byDate[{owner, date.toJulianDay()}] |= slots;
-        byWeekday[{owner, date.dayOfWeek()}] |= slots;
+        byDate[{owner, date.toJulianDay()}] |= taken;
+        byWeekday[{owner, date.dayOfWeek()}] |= taken;
     }
     SlotSet unusedOn(int owner, const QDate &date) const
     {
@@ -216,10 +216,10 @@ Closures Closer::run()
 
 SlotSet slotsOf(const Lesson &lesson)
 {
-    SlotSet slots;
+    SlotSet taken;
     for (int n = lesson.firstSlot; n < lesson.firstSlot + lesson.hours; ++n)
-        slots.set(std::size_t(n));
-    return slots;
+        taken.set(std::size_t(n));
+    return taken;
 }
 
 Closures closeAround(const School &school, const PlantedTimetable &timetable, const QDate &cut,

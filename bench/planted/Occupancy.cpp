@@ -10,10 +10,10 @@ Occupancy::Occupancy(int days, int trainers, int rooms)
 
 SlotSet Occupancy::block(int first, int hours)
 {
-    SlotSet slots;
+    SlotSet taken;
     for (int n = first; n < first + hours; ++n)
-        slots.set(std::size_t(n));
-    return slots;
+        taken.set(std::size_t(n));
+    return taken;
 }
 
 bool Occupancy::trainerFree(int day, int trainer, int first, int hours) const

@@ -30,7 +30,7 @@ struct Block {
     qint64 distribution = 0;
     qint64 day = 0; // f20orario.id
     QDate date;
-    QList<int> slots;
+    QList<int> slotNumbers;
 };
 
 QString text(const QDate &d)
@@ -95,14 +95,14 @@ void Checker::readDays()
                               b.distribution = rud.toLongLong();
                               b.day = day;
                               b.date = date;
-                              b.slots << n;
+                              b.slotNumbers << n;
                           }
                           for (const auto &[id, block] : ofDay)
                               m_blocks << block;
                       });
     for (const Block &b : m_blocks) {
         Dist &d = m_dists[b.distribution];
-        d.placed += int(b.slots.size());
+        d.placed += int(b.slotNumbers.size());
         if (!d.first.isValid() || b.date < d.first)
             d.first = b.date;
         if (!d.last.isValid() || b.date > d.last)
@@ -115,8 +115,8 @@ void Checker::blocks()
     for (const Block &b : m_blocks) {
         const Dist &d = m_dists[b.distribution];
         const QString where = QStringLiteral("day %1 (%2), distribution %3").arg(b.day).arg(text(b.date)).arg(b.distribution);
-        const int length = int(b.slots.size());
-        if (b.slots.last() - b.slots.first() + 1 != length)
+        const int length = int(b.slotNumbers.size());
+        if (b.slotNumbers.last() - b.slotNumbers.first() + 1 != length)
             m_found << where + QStringLiteral(": more than one lesson");
         else if (length > kMaxBlock || (length == 1 && b.date != d.last))
             m_found << where + QStringLiteral(": a lesson of %1 slots").arg(length);

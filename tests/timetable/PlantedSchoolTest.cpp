@@ -172,10 +172,11 @@ TEST_F(PlantedSchoolTest, WritesImpossibleDistributionsAsTold)
                       6);
             EXPECT_EQ(i.cannotFit, i.toPlace);
         }
-        if (i.cause == Cause::PeriodShrunk)
+        if (i.cause == Cause::PeriodShrunk) {
             EXPECT_GE(count(*module, QStringLiteral("select datediff(day from cast(? as date) to al) from f13rip_ud where id=?"),
                             {school.cut, i.id}),
                       0);
+        }
     }
     for (const Cause cause : {Cause::HoursBeyondPeriod, Cause::PeriodShrunk, Cause::SubjectClosed})
         EXPECT_TRUE(causes.contains(cause)) << int(cause);
