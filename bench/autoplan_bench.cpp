@@ -14,8 +14,8 @@
 // missing hours beside what is known of them.
 //
 // Exits non-zero when a check finds anything, when the bound lies below a
-// plan known to exist, or when an impossible distribution misses fewer hours
-// than it must.
+// plan known to exist, when an impossible distribution misses fewer hours
+// than it must, or when a proposal runs half as long again as its limit.
 
 #include "PlanProblem.h"
 #include "Planner.h"
@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 using namespace timetable::autoplan;
@@ -41,7 +42,15 @@ namespace {
 struct Planned {
     PlanProblem problem;
     Proposal proposal;
+    bool overLimit = false;
 };
+
+// A proposal stops by itself at its time limit: a little after it, not
+// half as long again.
+bool overLimit(double took, double limit)
+{
+    return took > limit * 1.5 + 1;
+}
 
 double secondsOf(const QElapsedTimer &t)
 {
@@ -83,14 +92,18 @@ std::optional<Planned> planSchool(Tdm &dm, const planted::PlantedSchool &school,
     const double loading = secondsOf(t);
     Planned planned{std::get<PlanProblem>(std::move(loaded)), {}};
     t.restart();
+    const std::clock_t cpu = std::clock();
     planned.proposal = propose(planned.problem, seconds);
     const double proposing = secondsOf(t);
+    const double proposingCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    planned.overLimit = overLimit(proposing, seconds);
     const Proposal &p = planned.proposal;
     std::printf("  problem read in %.2f s: %lld distributions to plan\n", loading,
                 qlonglong(planned.problem.distributions.size()));
-    std::printf("  proposed in %.2f s (limit %.0f s)%s\n", proposing, seconds, p.interrupted ? ", interrupted" : "");
+    std::printf("  proposed in %.2f s, cpu %.2f s (limit %.0f s)%s%s\n", proposing, proposingCpu, seconds,
+                p.interrupted ? ", interrupted" : "", overLimit(proposing, seconds) ? "  OVER ITS LIMIT" : "");
     std::printf("  hours to place %8lld   (planted: %lld)\n", p.toPlace(), school.hoursToPlace);
-    std::printf("  placed         %8lld   %.1f %% of the planted optimum (%lld)\n", p.placed(),
+    std::printf("  placed         %8lld   %.1f %% of the planted plan (%lld)\n", p.placed(),
                 school.knownPlan ? 100.0 * double(p.placed()) / double(school.knownPlan) : 0.0, school.knownPlan);
     std::printf("  bound          %8lld   (no plan places more than %lld)\n", p.bound, school.ceiling);
     std::printf("  lessons %lld, average %.2f hours, largest gap %d days\n", qlonglong(p.lessons.size()),
@@ -170,9 +183,9 @@ int explainImpossible(const Proposal &p, const planted::PlantedSchool &school)
         const DistributionOutcome o = outcomes.value(i.id);
         const bool short_ = o.missing() < i.cannotFit;
         wrong += short_ ? 1 : 0;
-        std::printf("    distribution %lld (%s): to place %lld, must miss %lld, missed %lld%s\n"
+        std::printf("    distribution %lld (%s%s): to place %lld, must miss %lld, missed %lld%s\n"
                     "      shortage: %s, %lld free of %lld needed; %s\n",
-                    i.id, causeName(i.cause), i.toPlace, i.cannotFit, o.missing(), short_ ? "  WRONG" : "",
+                    i.id, causeName(i.cause), i.behindEarlierUnit ? ", behind an earlier unit" : "", i.toPlace, i.cannotFit, o.missing(), short_ ? "  WRONG" : "",
                     kindName(o.shortage.kind), o.shortage.free, o.shortage.needed,
                     qPrintable(QString(o.reason).replace(QLatin1Char('\r'), QLatin1Char(' '))));
     }
@@ -199,7 +212,7 @@ int main(int argc, char **argv)
         Tdm dm;
         const planted::PlantedSchool school = plant(dm, folder + QStringLiteral("/planted.fdb"), shape);
         if (const std::optional<Planned> planned = planSchool(dm, school, seconds)) {
-            faults += boundHolds(planned->proposal, school) ? 0 : 1;
+            faults += (boundHolds(planned->proposal, school) ? 0 : 1) + (planned->overLimit ? 1 : 0);
             faults += acceptAndCheck(dm, *planned, school);
         } else {
             ++faults;
@@ -213,7 +226,7 @@ int main(int argc, char **argv)
         over.impossible = 6;
         const planted::PlantedSchool school = plant(dm, folder + QStringLiteral("/over.fdb"), over);
         if (const std::optional<Planned> planned = planSchool(dm, school, seconds)) {
-            faults += boundHolds(planned->proposal, school) ? 0 : 1;
+            faults += (boundHolds(planned->proposal, school) ? 0 : 1) + (planned->overLimit ? 1 : 0);
             faults += explainImpossible(planned->proposal, school);
         } else {
             ++faults;

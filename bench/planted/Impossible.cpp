@@ -99,14 +99,20 @@ bool Constrainer::closeSubject(int d)
 {
     const int m = moduleOf(d);
     const Module &module = m_school.modules.at(m);
-    QList<int> members;
-    for (const int u : module.units)
+    QList<QPair<int, bool>> members; // with whether an earlier unit of the module holds it back
+    bool earlier = false;
+    for (const int u : module.units) {
+        bool planted = false;
         for (const int x : m_school.units.at(u).distributions) {
             if (m_saved.at(x) > 0 || m_named.at(x))
                 return false;
-            if (m_timetable.planted.at(x) > 0)
-                members << x;
+            if (m_timetable.planted.at(x) > 0) {
+                members.append({x, earlier});
+                planted = true;
+            }
         }
+        earlier = earlier || planted;
+    }
     SlotSet all;
     for (int n = 1; n <= kSlots; ++n)
         all.set(std::size_t(n));
@@ -114,8 +120,8 @@ bool Constrainer::closeSubject(int d)
         [&](const LimitRow &row) { return row.course == module.course && row.subject == module.subject; });
     for (int weekday = 1; weekday <= 6; ++weekday)
         m_closures.limits << LimitRow{module.course, module.subject, weekday, all};
-    for (const int x : members)
-        m_out.impossible << Impossibility{x, Cause::SubjectClosed, remaining(x)};
+    for (const auto &[x, behind] : members)
+        m_out.impossible << Impossibility{x, Cause::SubjectClosed, remaining(x), behind};
     return true;
 }
 

@@ -23,6 +23,7 @@ struct Impossibility {
     int distribution = 0;
     Cause cause = Cause::HoursBeyondPeriod;
     int cannotFit = 0;
+    bool behindEarlierUnit = false; // see ImpossibleDistribution
 };
 
 struct OverConstraint {

@@ -98,7 +98,8 @@ PlantedSchool plantSchool(Tdm &dm, const PlantedShape &shape)
     out.ceiling = out.hoursToPlace;
     for (const Impossibility &i : over.impossible) {
         out.impossible << ImpossibleDistribution{ids.distributions.at(i.distribution), i.cause,
-                                                 hours.at(i.distribution) - saved.at(i.distribution), i.cannotFit};
+                                                 hours.at(i.distribution) - saved.at(i.distribution), i.cannotFit,
+                                                 i.behindEarlierUnit};
         out.ceiling -= i.cannotFit;
         closed[i.distribution] = i.cause == Cause::SubjectClosed;
     }

@@ -48,6 +48,9 @@ struct ImpossibleDistribution {
     Cause cause = Cause::HoursBeyondPeriod;
     qint64 toPlace = 0;   // hprev - hassegn, as written
     qint64 cannotFit = 0; // no plan places fewer than this many hours short
+    // A unit of a closed module after its first: what holds it back first is
+    // that earlier unit, which can never be completed.
+    bool behindEarlierUnit = false;
 };
 
 struct PlantedDistribution {
