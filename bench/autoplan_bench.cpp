@@ -106,8 +106,9 @@ std::optional<Planned> planSchool(Tdm &dm, const planted::PlantedSchool &school,
     std::printf("  placed         %8lld   %.1f %% of the planted plan (%lld)\n", p.placed(),
                 school.knownPlan ? 100.0 * double(p.placed()) / double(school.knownPlan) : 0.0, school.knownPlan);
     std::printf("  bound          %8lld   (no plan places more than %lld)\n", p.bound, school.ceiling);
-    std::printf("  lessons %lld, average %.2f hours, largest gap %d days\n", qlonglong(p.lessons.size()),
-                p.averageBlock(), p.largestGapDays());
+    std::printf("  lessons %lld, average %.2f hours, largest gap %d days   (planted: %d, %.2f hours, %d days)\n",
+                qlonglong(p.lessons.size()), p.averageBlock(), p.largestGapDays(),
+                school.lessons - school.savedLessons, school.averageBlock, school.largestGapDays);
     return planned;
 }
 

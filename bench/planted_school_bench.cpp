@@ -54,6 +54,8 @@ int plantAndCheck(const QString &path, const planted::PlantedShape &shape, const
                 qPrintable(school.termStart.toString(Qt::ISODate)), qPrintable(school.termEnd.toString(Qt::ISODate)),
                 qPrintable(school.cut.toString(Qt::ISODate)), school.savedDays, school.savedHours,
                 school.hoursToPlace);
+    std::printf("  from the cut on: %d lessons of %.2f hours on average, largest gap %d days\n",
+                school.lessons - school.savedLessons, school.averageBlock, school.largestGapDays);
     if (!school.impossible.isEmpty()) {
         std::printf("  a plan of %lld hours exists; none places more than %lld\n", school.knownPlan, school.ceiling);
         for (const planted::ImpossibleDistribution &i : school.impossible)

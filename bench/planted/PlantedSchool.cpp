@@ -103,6 +103,21 @@ PlantedSchool plantSchool(Tdm &dm, const PlantedShape &shape)
         out.ceiling -= i.cannotFit;
         closed[i.distribution] = i.cause == Cause::SubjectClosed;
     }
+    QList<QDate> previous(school.distributions.size());
+    int dropped = 0, droppedHours = 0;
+    for (const Lesson &l : timetable.lessons) {
+        if (l.date < cut) {
+            ++out.savedLessons;
+            continue;
+        }
+        ++dropped;
+        droppedHours += l.hours;
+        if (previous.at(l.distribution).isValid())
+            out.largestGapDays =
+                std::max(out.largestGapDays, int(previous.at(l.distribution).daysTo(l.date)));
+        previous[l.distribution] = l.date;
+    }
+    out.averageBlock = dropped ? double(droppedHours) / dropped : 0.0;
     // The planted lessons after the cut that every rule written still allows.
     for (const Lesson &l : timetable.lessons)
         if (l.date >= cut && !closed.at(l.distribution) && l.date <= closures.periods.at(l.distribution).to)

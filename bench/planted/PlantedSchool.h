@@ -84,10 +84,16 @@ struct PlantedSchool {
     qint64 knownPlan = 0;
     qint64 ceiling = 0;
     int lessons = 0;         // blocks of the planted timetable
+    int savedLessons = 0;    // of which on the saved days
     int savedDays = 0;       // rows of f20orario written
     // The share of the courses' teaching slots on their working days that
     // the plant fills.
     double fill = 0;
+    // The planted lessons from the cut on (those a planner must find
+    // again): their average hours, and the most days between two
+    // consecutive lessons of one distribution.
+    double averageBlock = 0;
+    int largestGapDays = 0;
 
     QList<qint64> courseIds() const;
 };
