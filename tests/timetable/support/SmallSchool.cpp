@@ -49,7 +49,10 @@ qint64 SmallSchool::subjectOf(qint64 course, const QString &module)
 {
     const auto key = qMakePair(course, module);
     if (!modules_.contains(key))
-        modules_.insert(key, {next_++, next_++});
+        {
+            const qint64 module = next_++;
+            modules_.insert(key, {module, next_++});
+        }
     return modules_.value(key).second;
 }
 
