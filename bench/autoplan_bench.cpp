@@ -109,6 +109,11 @@ std::optional<Planned> planSchool(Tdm &dm, const planted::PlantedSchool &school,
     std::printf("  lessons %lld, average %.2f hours, largest gap %d days   (planted: %d, %.2f hours, %d days)\n",
                 qlonglong(p.lessons.size()), p.averageBlock(), p.largestGapDays(),
                 school.lessons - school.savedLessons, school.averageBlock, school.largestGapDays);
+    if (school.impossible.isEmpty())
+        for (const DistributionOutcome &o : p.outcomes)
+            if (o.missing() > 0)
+                std::printf("  left out: distribution %lld, %lld of %lld hours: %s\n", o.distributionId, o.missing(),
+                            o.toPlace, qPrintable(o.reason));
     return planned;
 }
 

@@ -143,16 +143,16 @@ TEST(AutoPlan, RespectsCalendarsHolidaysAndBusyTrainers)
 TEST(AutoPlan, ExplainsWhatCannotFitWithTrueNumbers)
 {
     SmallSchool school(kMonday, kMonday.addDays(12)); // two weeks: 12 school days
-    const qint64 a = school.course(QStringLiteral("OSS-1"), 4), b = school.course(QStringLiteral("OSS-2"), 4);
+    const qint64 a = school.course(QStringLiteral("OSS-1"), 4), b = school.course(QStringLiteral("OSS-2"), 4),
+                 c = school.course(QStringLiteral("OSS-3"), 4);
     const qint64 rossi = school.trainer(QStringLiteral("ROSSI")), verdi = school.trainer(QStringLiteral("VERDI"));
     const qint64 neri = school.trainer(QStringLiteral("NERI"));
     school.room(QStringLiteral("AULA1"));
     school.room(QStringLiteral("AULA2"));
     // Its own period: three days of at most four hours (one block a day).
     const qint64 shortPeriod = school.distribution(a, QStringLiteral("ING"), 1, rossi, 16, kMonday, kMonday.addDays(2));
-    // A trainer asked for 30 hours in two courses over the two weeks; the
-    // trainer's 6-hour days give 66, but each course's 4 slots are shared:
-    // limit the trainer to mornings by the calendar (slots 3-12 closed).
+    // A trainer asked for 32 hours in two other courses over the two weeks,
+    // and free only in the mornings (slots 3-12 closed by the calendar).
     rules::CalendarRow mornings;
     mornings.ownerId = verdi;
     mornings.weekday = QString();
@@ -163,8 +163,8 @@ TEST(AutoPlan, ExplainsWhatCannotFitWithTrueNumbers)
             mornings.closed.set(std::size_t(n));
         school.facts().addTrainerCalendar(mornings);
     }
-    const qint64 verdiA = school.distribution(a, QStringLiteral("MAT"), 1, verdi, 16, kMonday, kMonday.addDays(12));
-    const qint64 verdiB = school.distribution(b, QStringLiteral("MAT"), 1, verdi, 16, kMonday, kMonday.addDays(12));
+    const qint64 verdiA = school.distribution(b, QStringLiteral("MAT"), 1, verdi, 16, kMonday, kMonday.addDays(12));
+    const qint64 verdiB = school.distribution(c, QStringLiteral("MAT"), 1, verdi, 16, kMonday, kMonday.addDays(12));
     // A distribution waiting for one that cannot be completed.
     const qint64 after = school.distribution(a, QStringLiteral("ING"), 2, neri, 4, kMonday, kMonday.addDays(12));
     school.options().maxBlock = 4;

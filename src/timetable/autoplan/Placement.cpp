@@ -38,6 +38,12 @@ int spotCost(Slots courseOpen, int first, int hours, int minBlock)
 
 } // namespace
 
+bool leavesWholeLessons(int missing, int hours, const PlanOptions &options)
+{
+    const int left = missing - hours;
+    return left == 0 || left >= options.minBlock;
+}
+
 std::vector<int> blockLengths(int missing, const PlanOptions &options)
 {
     std::vector<int> lengths;
@@ -46,15 +52,12 @@ std::vector<int> blockLengths(int missing, const PlanOptions &options)
     const int longest = std::min(options.maxBlock, missing);
     const int shortest = std::min(options.minBlock, missing);
     for (int l = longest; l >= shortest; --l)
-        if (missing - l == 0 || missing - l >= options.minBlock)
-            lengths.push_back(l);
-    for (int l = longest; l >= shortest; --l)
-        if (std::find(lengths.begin(), lengths.end(), l) == lengths.end())
+        if (leavesWholeLessons(missing, l, options))
             lengths.push_back(l);
     return lengths;
 }
 
-std::optional<Spot> bestSpot(const PlanState &state, int distribution, int date)
+std::optional<Spot> bestSpot(const PlanState &state, int distribution, int date, bool shortFirst)
 {
     const PlanModel &model = state.model();
     const ModelDistribution &m = model.distributions[std::size_t(distribution)];
@@ -64,7 +67,10 @@ std::optional<Spot> bestSpot(const PlanState &state, int distribution, int date)
     const PlanOptions &options = model.problem.request.options;
     const Slots courseOpen =
         Slots(model.courses[std::size_t(m.course)].open[std::size_t(date)] & ~state.courseUsed(m.course, date));
-    for (int hours : blockLengths(state.missing(distribution), options)) {
+    std::vector<int> lengths = blockLengths(state.missing(distribution), options);
+    if (shortFirst)
+        std::sort(lengths.begin(), lengths.end());
+    for (int hours : lengths) {
         std::optional<Spot> best;
         int bestCost = 0;
         for (int first = 1; first + hours - 1 <= kSlotCount; ++first) {

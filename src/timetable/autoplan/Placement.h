@@ -16,12 +16,18 @@ struct Spot {
     int room = 0;
 };
 
-// The lengths worth trying for a distribution with `missing` hours, the
-// preferred first: the longest allowed that leaves either nothing or at
-// least a whole lesson; shorter ones after it.
+// Whether a lesson of `hours` leaves the distribution nothing or at least
+// a whole lesson: a lesson shorter than the shortest allowed comes only
+// when the distribution has fewer hours than that left in all.
+bool leavesWholeLessons(int missing, int hours, const PlanOptions &options);
+
+// The lengths a lesson of a distribution with `missing` hours may have,
+// the longest first: from the longest allowed down to the shortest (or
+// to what is missing, when less), each leaving whole lessons.
 std::vector<int> blockLengths(int missing, const PlanOptions &options);
 
 // The best spot of the distribution on the date, none when no block fits.
-std::optional<Spot> bestSpot(const PlanState &state, int distribution, int date);
+// `shortFirst`: the shortest lengths tried first (more, shorter lessons).
+std::optional<Spot> bestSpot(const PlanState &state, int distribution, int date, bool shortFirst = false);
 
 } // namespace timetable::autoplan

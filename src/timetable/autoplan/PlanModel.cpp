@@ -201,22 +201,56 @@ void PlanModel::setDeadlines()
         bool changed = false;
         for (int i = 0; i < int(distributions.size()); ++i) {
             ModelDistribution &m = distributions[std::size_t(i)];
-            for (int s : m.successors) {
-                const ModelDistribution &next = distributions[std::size_t(s)];
-                // The latest start that still leaves the successor room for its hours.
-                int room = 0, start = next.deadline;
-                while (start >= next.first && room < next.toPlace)
-                    room += ownRoom(s, start--);
-                const int deadline = std::max(m.first, std::min(m.deadline, start));
-                if (deadline < m.deadline) {
-                    m.deadline = deadline;
-                    changed = true;
-                }
+            if (m.successors.empty())
+                continue;
+            const int deadline = std::max(m.first, std::min(m.deadline, latestStartOf(m.successors) - 1));
+            if (deadline < m.deadline) {
+                m.deadline = deadline;
+                changed = true;
             }
         }
         if (!changed)
             break;
     }
+}
+
+int PlanModel::latestStartOf(const std::vector<int> &group) const
+{
+    // Each one alone, then the group together: the dates from the end
+    // back to where they give what the group needs, a date giving no
+    // more than the course's open slots and, when the group shares a
+    // subject, that subject's daily maximum.
+    int latest = int(dates.size());
+    int end = -1;
+    qint64 needed = 0;
+    bool oneSubject = true, oneCourse = true;
+    for (int s : group) {
+        const ModelDistribution &next = distributions[std::size_t(s)];
+        int room = 0, start = next.deadline;
+        while (start >= next.first && room < next.toPlace)
+            room += ownRoom(s, start--);
+        latest = std::min(latest, start + 1);
+        end = std::max(end, next.deadline);
+        needed += next.toPlace;
+        oneSubject = oneSubject && next.subjectId == distributions[std::size_t(group.front())].subjectId;
+        oneCourse = oneCourse && next.course == distributions[std::size_t(group.front())].course;
+    }
+    const ModelDistribution &first = distributions[std::size_t(group.front())];
+    const std::optional<int> maximum = oneSubject ? dailyMaximum(first.subjectId) : std::nullopt;
+    qint64 room = 0;
+    int start = end;
+    for (; start >= 0 && room < needed; --start) {
+        int day = 0;
+        for (int s : group)
+            if (start <= distributions[std::size_t(s)].deadline)
+                day += ownRoom(s, start);
+        if (oneCourse)
+            day = std::min(day, slotCount(courses[std::size_t(first.course)].open[std::size_t(start)]));
+        if (maximum)
+            day = std::min(day, *maximum);
+        room += day;
+    }
+    return std::min(latest, start + 1);
 }
 
 int PlanModel::savedSubjectHours(int course, int date, qint64 subjectId) const

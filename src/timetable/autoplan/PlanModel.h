@@ -106,6 +106,9 @@ struct PlanModel {
 
 private:
     void setDeadlines();
+    // The last date a group of distributions (what follows one) can start
+    // on and still have its hours by its deadlines.
+    int latestStartOf(const std::vector<int> &group) const;
 };
 
 } // namespace timetable::autoplan

@@ -74,7 +74,7 @@ std::optional<int> PlanState::roomFor(int distribution, int date, Slots wanted) 
     return std::nullopt;
 }
 
-std::optional<int> PlanState::fits(int distribution, int date, int first, int hours) const
+std::optional<int> PlanState::fits(int distribution, int date, int first, int hours, bool checkOrder) const
 {
     const ModelDistribution &m = model_.distributions[std::size_t(distribution)];
     if (hours <= 0 || first < 1 || first + hours - 1 > kSlotCount || hours > missing(distribution))
@@ -90,8 +90,9 @@ std::optional<int> PlanState::fits(int distribution, int date, int first, int ho
         if (model_.savedSubjectHours(m.course, date, m.subjectId) + subjectHours(m.course, date, m.subjectId) + hours
             > *maximum)
             return std::nullopt;
-    if (!predecessorsComplete(distribution) || date <= predecessorsEnd(distribution)
-        || date >= successorsStart(distribution))
+    if (checkOrder
+        && (!predecessorsComplete(distribution) || date <= predecessorsEnd(distribution)
+            || date >= successorsStart(distribution)))
         return std::nullopt;
     return roomFor(distribution, date, wanted);
 }
@@ -189,6 +190,12 @@ int PlanState::successorsStart(int distribution) const
         if (const int first = firstDate(s); first >= 0)
             start = std::min(start, first);
     return start;
+}
+
+bool PlanState::orderKept(int distribution) const
+{
+    const int start = successorsStart(distribution);
+    return start >= int(dates_) || (complete(distribution) && lastDate(distribution) < start);
 }
 
 void PlanState::addTutors()

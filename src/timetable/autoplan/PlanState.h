@@ -33,8 +33,8 @@ public:
 
     // The room the lesson would take, or none when the slots, the trainer,
     // the hours, the subject's daily maximum, the order or the rooms refuse
-    // it. `ignoringOrder`: the order is left to the caller.
-    std::optional<int> fits(int distribution, int date, int first, int hours) const;
+    // it. `checkOrder` false: the order is left to the caller.
+    std::optional<int> fits(int distribution, int date, int first, int hours, bool checkOrder = true) const;
     // Only the distribution's own limits and the course's and trainer's slots.
     Slots freeFor(int distribution, int date) const;
 
@@ -59,6 +59,9 @@ public:
     bool predecessorsComplete(int distribution) const;
     // The earliest date a successor holds a lesson; past the end when none.
     int successorsStart(int distribution) const;
+    // Whether what follows the distribution, when it has lessons, has them
+    // after every hour of it.
+    bool orderKept(int distribution) const;
 
     Slots courseUsed(int course, int date) const { return courseUsed_[index(course, date)]; }
     Slots trainerUsed(int trainer, int date) const { return trainerUsed_[index(trainer, date)]; }

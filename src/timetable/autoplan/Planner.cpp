@@ -80,6 +80,7 @@ Proposal propose(const PlanProblem &problem, double seconds, const PlanProgress 
     state.addTutors();
     // The rule table has the last word: what it refuses goes, and the
     // hours it frees are offered again on free spots.
+    dropOutOfOrder(state);
     for (int pass = 0; pass < 3 && holdToRules(state) > 0; ++pass) {
         dropOutOfOrder(state);
         for (int i = 0; i < int(model.distributions.size()); ++i)

@@ -9,8 +9,11 @@ namespace timetable::autoplan {
 
 namespace {
 
-constexpr int kRounds = 12;
+constexpr int kRounds = 200;
+// Rounds in a row without a move that helps before the repair gives up.
+constexpr int kFruitlessRounds = 15;
 constexpr int kEjectionTries = 400; // spots tried per distribution and round
+constexpr int kRecreateTries = 60;  // ruin-and-recreate moves per distribution and round
 
 // The dates of the distribution's period, those furthest from its own
 // lessons first (so added hours spread), earlier first on a tie.
@@ -44,7 +47,9 @@ bool grow(PlanState &state, int distribution)
         if (extra <= 0)
             continue;
         state.remove(id);
-        for (int more = extra; more >= 1; --more)
+        for (int more = extra; more >= 1; --more) {
+            if (!leavesWholeLessons(state.missing(distribution), l.hours + more, options))
+                continue;
             for (int shift = 0; shift <= more; ++shift) {
                 const int first = l.first - shift;
                 if (const std::optional<int> room = state.fits(distribution, l.date, first, l.hours + more)) {
@@ -52,6 +57,7 @@ bool grow(PlanState &state, int distribution)
                     return true;
                 }
             }
+        }
         state.place(l.distribution, l.date, l.first, l.hours, l.room);
     }
     return false;
@@ -97,7 +103,8 @@ bool reinsert(PlanState &state, int distribution, int hours, std::vector<int> &a
     return state.missing(distribution) <= target;
 }
 
-// One ejection move for the distribution; true when it placed hours.
+// One ejection move for the distribution; true when it placed hours. Its
+// own lesson of a date may give way to a longer one there.
 bool eject(PlanState &state, int distribution, std::mt19937 &random)
 {
     const PlanModel &model = state.model();
@@ -106,32 +113,50 @@ bool eject(PlanState &state, int distribution, std::mt19937 &random)
     if (m.last < m.first)
         return false;
     const ModelTrainer &trainer = model.trainers[std::size_t(m.trainer)];
+    const int before = state.missing(distribution);
     std::vector<std::tuple<int, int, int>> spots; // date, first, hours
     for (int d = m.first; d <= m.last; ++d) {
         const Slots allowed = Slots(m.allowedOn(d) & ~trainer.savedBusy[std::size_t(d)]);
         if (!allowed)
             continue;
-        for (int hours : blockLengths(state.missing(distribution), options))
-            for (int first = 1; first + hours - 1 <= kSlotCount; ++first)
-                if ((allowed & slotRange(first, hours)) == slotRange(first, hours))
-                    spots.push_back({d, first, hours});
+        int own = 0;
+        for (int id : state.lessonsOf(distribution))
+            if (state.lessons()[std::size_t(id)].date == d)
+                own += state.lessons()[std::size_t(id)].hours;
+        for (int hours : blockLengths(before + own, options))
+            if (hours > own)
+                for (int first = 1; first + hours - 1 <= kSlotCount; ++first)
+                    if ((allowed & slotRange(first, hours)) == slotRange(first, hours))
+                        spots.push_back({d, first, hours});
     }
     std::shuffle(spots.begin(), spots.end(), random);
     if (spots.size() > std::size_t(kEjectionTries))
         spots.resize(std::size_t(kEjectionTries));
     for (const auto &[d, first, hours] : spots) {
-        const std::vector<int> inTheWay = blockers(state, distribution, d, slotRange(first, hours));
-        // Its own lesson of the date stays: another block that date is not wanted.
-        if (std::any_of(inTheWay.begin(), inTheWay.end(),
-                        [&](int id) { return state.lessons()[std::size_t(id)].distribution == distribution; }))
+        std::vector<int> inTheWay = blockers(state, distribution, d, slotRange(first, hours));
+        for (int id : state.lessonsOf(distribution))
+            if (state.lessons()[std::size_t(id)].date == d
+                && std::find(inTheWay.begin(), inTheWay.end(), id) == inTheWay.end())
+                inTheWay.push_back(id);
+        // What must come before it and stands on that date or after moves
+        // earlier with the others (placed again once the block is in).
+        bool movesPredecessors = false;
+        if (d >= state.successorsStart(distribution) || !state.predecessorsComplete(distribution))
             continue;
+        for (int p : m.predecessors)
+            for (int id : state.lessonsOf(p))
+                if (state.lessons()[std::size_t(id)].date >= d
+                    && std::find(inTheWay.begin(), inTheWay.end(), id) == inTheWay.end()) {
+                    inTheWay.push_back(id);
+                    movesPredecessors = true;
+                }
         std::vector<Lesson> removed;
         for (int id : inTheWay) {
             removed.push_back(state.lessons()[std::size_t(id)]);
             state.remove(id);
         }
         std::vector<int> added;
-        const std::optional<int> room = state.fits(distribution, d, first, hours);
+        const std::optional<int> room = state.fits(distribution, d, first, hours, !movesPredecessors);
         if (!room) {
             restore(state, added, removed);
             continue;
@@ -139,14 +164,88 @@ bool eject(PlanState &state, int distribution, std::mt19937 &random)
         added.push_back(state.place(distribution, d, first, hours, *room));
         bool all = true;
         for (const Lesson &l : removed)
-            if (!reinsert(state, l.distribution, l.hours, added)) {
+            if (l.distribution != distribution && !reinsert(state, l.distribution, l.hours, added)) {
                 all = false;
                 break;
             }
-        if (all)
+        all = all && std::all_of(m.predecessors.begin(), m.predecessors.end(), [&](int p) { return state.orderKept(p); });
+        if (all && state.missing(distribution) < before)
             return true;
         restore(state, added, removed);
     }
+    return false;
+}
+
+// Every lesson of the distribution taken out and its hours placed again in
+// shorter lessons, on more dates; kept only when more hours are placed.
+bool replan(PlanState &state, int distribution)
+{
+    const int before = state.missing(distribution);
+    std::vector<Lesson> removed;
+    for (int id : state.lessonsOf(distribution)) {
+        removed.push_back(state.lessons()[std::size_t(id)]);
+        state.remove(id);
+    }
+    std::vector<int> added;
+    for (int d : datesBySpread(state, distribution)) {
+        if (state.missing(distribution) <= 0)
+            break;
+        if (const std::optional<Spot> spot = bestSpot(state, distribution, d, true))
+            added.push_back(state.place(distribution, d, spot->first, spot->hours, spot->room));
+    }
+    if (state.missing(distribution) < before && state.orderKept(distribution))
+        return true;
+    restore(state, added, removed);
+    return false;
+}
+
+// Ruin and recreate around the distribution: some of the lessons of its
+// course and of its trainer within its period are taken out, then its
+// hours and theirs are placed again, its own first. Kept only when fewer
+// hours are missing among them all.
+bool recreate(PlanState &state, int distribution, std::mt19937 &random)
+{
+    const PlanModel &model = state.model();
+    const ModelDistribution &m = model.distributions[std::size_t(distribution)];
+    if (m.last < m.first)
+        return false;
+    std::vector<int> around;
+    for (int d = m.first; d <= m.last; ++d)
+        for (int id : state.lessonsOn(d)) {
+            const ModelDistribution &o = model.distributions[std::size_t(state.lessons()[std::size_t(id)].distribution)];
+            if (o.course == m.course || o.trainer == m.trainer)
+                around.push_back(id);
+        }
+    std::shuffle(around.begin(), around.end(), random);
+    around.resize(std::min(around.size(), std::size_t(std::uniform_int_distribution<int>(2, 8)(random))));
+    std::vector<int> affected{distribution};
+    std::vector<Lesson> removed;
+    for (int id : around) {
+        removed.push_back(state.lessons()[std::size_t(id)]);
+        affected.push_back(removed.back().distribution);
+    }
+    std::sort(affected.begin() + 1, affected.end());
+    affected.erase(std::unique(affected.begin() + 1, affected.end()), affected.end());
+    auto missingOf = [&] {
+        int sum = 0;
+        for (int a : affected)
+            sum += state.missing(a);
+        return sum;
+    };
+    const int before = missingOf();
+    for (int id : around)
+        state.remove(id);
+    const int mark = int(state.lessons().size());
+    for (int a : affected)
+        insertFree(state, a);
+    if (missingOf() < before
+        && std::all_of(affected.begin(), affected.end(), [&](int a) { return state.orderKept(a); }))
+        return true;
+    std::vector<int> added;
+    for (int id = mark; id < int(state.lessons().size()); ++id)
+        if (state.lessons()[std::size_t(id)].alive)
+            added.push_back(id);
+    restore(state, added, removed);
     return false;
 }
 
@@ -168,6 +267,7 @@ bool repair(PlanState &state, const std::function<bool(double)> &keepGoing)
 {
     const PlanModel &model = state.model();
     std::mt19937 random(20261213u);
+    int fruitless = 0;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<int> short_;
         for (int i = 0; i < int(model.distributions.size()); ++i)
@@ -190,8 +290,14 @@ bool repair(PlanState &state, const std::function<bool(double)> &keepGoing)
                 progress = true;
             while (state.missing(i) > 0 && eject(state, i, random))
                 progress = true;
+            if (state.missing(i) > 0 && replan(state, i))
+                progress = true;
+            for (int attempt = 0; attempt < kRecreateTries && state.missing(i) > 0; ++attempt)
+                if (recreate(state, i, random))
+                    progress = true;
         }
-        if (!progress)
+        fruitless = progress ? 0 : fruitless + 1;
+        if (fruitless >= kFruitlessRounds)
             break;
     }
     return true;
