@@ -10,7 +10,7 @@ as_root() {
 # The Debian packages the program needs to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev firebird-dev firebird3.0-server-core
                 firebird3.0-utils zlib1g-dev libdeflate-dev libzip-dev xdg-utils python3 qt6-translations-l10n
-                adwaita-icon-theme fonts-liberation2 ccache)
+                adwaita-icon-theme fonts-liberation2 ccache coinor-libclp-dev)
 # What the tests need besides: GoogleTest, Google Benchmark, clang's fuzzer
 # runtime, the Firebird server, python-docx and unzip (the tests read the Word
 # documents with a reader of their own), python3-icalendar (the calendar files

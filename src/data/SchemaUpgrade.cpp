@@ -57,10 +57,25 @@ bool SchemaUpgrade::hasTable(const QString &table)
 
 bool SchemaUpgrade::hasIndex(const QString &index)
 {
-    m_dm.query.run(QStringLiteral("select 1 AS uno from RDB$INDICES where RDB$INDEX_NAME = ?"), {index.toUpper()});
-    const bool found = m_dm.query.rowCount() > 0;
+    return found(QStringLiteral("select 1 AS uno from RDB$INDICES where RDB$INDEX_NAME = ?"), index);
+}
+
+bool SchemaUpgrade::hasGenerator(const QString &generator)
+{
+    return found(QStringLiteral("select 1 AS uno from RDB$GENERATORS where RDB$GENERATOR_NAME = ?"), generator);
+}
+
+bool SchemaUpgrade::hasTrigger(const QString &trigger)
+{
+    return found(QStringLiteral("select 1 AS uno from RDB$TRIGGERS where RDB$TRIGGER_NAME = ?"), trigger);
+}
+
+bool SchemaUpgrade::found(const QString &sql, const QString &name)
+{
+    m_dm.query.run(sql, {name.toUpper()});
+    const bool any = m_dm.query.rowCount() > 0;
     m_dm.query.close();
-    return found;
+    return any;
 }
 
 void SchemaUpgrade::exec(int step, const QString &sql, const QVariantList &params)
@@ -88,6 +103,16 @@ bool isSlotTime(const QVariant &v)
     return !v.isNull() && v.toString().size() == 11;
 }
 
+// The id trigger of the planning table, worded as the creation script
+// words every id trigger, so both give the same stored source.
+const char *const kPlanningIdTrigger = "CREATE TRIGGER F22PIANIFICAZIONI_BI FOR F22PIANIFICAZIONI\n"
+                                       "ACTIVE BEFORE INSERT POSITION 0\n"
+                                       "AS\n"
+                                       "BEGIN\n"
+                                       "  IF (NEW.ID IS NULL) THEN\n"
+                                       "    NEW.ID = NEXT VALUE FOR GEN_F22PIANIFICAZIONI_ID;\n"
+                                       "END";
+
 } // namespace
 
 QList<int> SchemaUpgrade::run()
@@ -110,6 +135,14 @@ QList<int> SchemaUpgrade::walk(bool apply)
             probed.close();
             change();
         }
+        ran << n;
+    };
+    // A step that adds what no dataset reads yet: nothing to close first.
+    auto added = [&](int n, bool needed, const std::function<void()> &change) {
+        if (!needed)
+            return;
+        if (apply)
+            change();
         ran << n;
     };
 
@@ -215,6 +248,30 @@ QList<int> SchemaUpgrade::walk(bool apply)
     step(20, m_dm.t_ora, !missing.isEmpty(), [&] {
         for (const QString &n : missing)
             exec(20, QStringLiteral("CREATE INDEX IDX_F20ORARIO_H%1_DOC ON F20ORARIO (H%1_ID_DOC)").arg(n));
+    });
+    // Every course starts without teaching slots of its own: the default applies.
+    step(21, m_dm.t_cor, !hasColumn("f12corsi", "ore_lezione"), [&] {
+        exec(21, "ALTER TABLE F12CORSI ADD ORE_LEZIONE VARCHAR(12)");
+    });
+    // The record of the last accepted automatic planning: no list reads it
+    // yet, so nothing is closed first. The table, its generator and its id
+    // trigger are probed one by one, so an interrupted step resumes.
+    const bool planningTable = hasTable("f22pianificazioni");
+    const bool planningGenerator = hasGenerator("gen_f22pianificazioni_id");
+    const bool planningTrigger = hasTrigger("f22pianificazioni_bi");
+    added(22, !planningTable || !planningGenerator || !planningTrigger, [&] {
+        if (!planningTable)
+            exec(22, "CREATE TABLE F22PIANIFICAZIONI (ID INTEGER NOT NULL, MOMENTO TIMESTAMP, UTENTE VARCHAR(31), "
+                     "POSTAZIONE VARCHAR(100), CONSTRAINT PK_F22PIANIFICAZIONI PRIMARY KEY (ID))");
+        if (!planningGenerator)
+            exec(22, "CREATE SEQUENCE GEN_F22PIANIFICAZIONI_ID");
+        if (!planningTrigger)
+            exec(22, QString::fromLatin1(kPlanningIdTrigger));
+    });
+    added(23, !hasTable("f23pian_giorni"), [&] {
+        exec(23, "CREATE TABLE F23PIAN_GIORNI (ID_PIAN INTEGER NOT NULL, ID_ORA INTEGER NOT NULL, NUOVO CHAR(1), "
+                 "PRIMA BLOB SUB_TYPE TEXT, DOPO BLOB SUB_TYPE TEXT, "
+                 "CONSTRAINT PK_F23PIAN_GIORNI PRIMARY KEY (ID_PIAN, ID_ORA))");
     });
     m_dm.t_cor.close();
     return ran;

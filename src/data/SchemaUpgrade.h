@@ -1,7 +1,8 @@
 #pragma once
 // Brings the database to the current shape at every start: widens some
-// text columns, adds columns and two tables, fills new columns, adds the
-// indexes of the timetable's lookups. Each step
+// text columns, adds columns and tables (with the id generator of the one
+// that has ids), fills new columns, adds the indexes of the timetable's
+// lookups. Each step
 // probes the shape first and runs only when needed, so on an up-to-date
 // database nothing changes. The shape of the tables is the version.
 
@@ -25,7 +26,7 @@ public:
     // already has the current shape.
     QList<int> pending();
 
-    static constexpr int kStepCount = 20;
+    static constexpr int kStepCount = 23;
 
 private:
     // Probes every step in order; applies the needed ones when apply is set.
@@ -36,6 +37,10 @@ private:
     bool hasColumn(const QString &table, const QString &column);
     bool hasTable(const QString &table);
     bool hasIndex(const QString &index);
+    bool hasGenerator(const QString &generator);
+    bool hasTrigger(const QString &trigger);
+    // Whether the probe (one parameter, the upper-cased name) yields a row.
+    bool found(const QString &sql, const QString &name);
     void exec(int step, const QString &sql, const QVariantList &params = {});
     QVariant organisationValue(const QString &column);
 

@@ -23,6 +23,15 @@ void runAndCommit(Tdm &dm, const QString &sql)
     dm.query.commit();
 }
 
+// The record of the last automatic planning names timetable days by their
+// ids, which the emptied timetable gives out again from 1: it goes with them.
+void emptyPlanningRecord(Tdm &dm)
+{
+    runAndCommit(dm, QStringLiteral("DELETE FROM F23PIAN_GIORNI"));
+    runAndCommit(dm, QStringLiteral("DELETE FROM F22PIANIFICAZIONI"));
+    runAndCommit(dm, QStringLiteral("ALTER SEQUENCE GEN_F22PIANIFICAZIONI_ID RESTART WITH 0"));
+}
+
 } // namespace
 
 const QList<EmptiableTable> &emptiableTables()
@@ -60,6 +69,8 @@ void svuota_tabella(Tdm &dm, const QString &table)
     runAndCommit(dm, sql);
     if (entry->restartIds)
         runAndCommit(dm, QStringLiteral("ALTER SEQUENCE GEN_") + entry->table + QStringLiteral("_ID RESTART WITH 0"));
+    if (entry->table == QLatin1String("F20ORARIO"))
+        emptyPlanningRecord(dm);
     dm.query.close();
 }
 

@@ -4,7 +4,9 @@
 // deleted (the course with id 0 is kept) and, where it has one, its id
 // generator restarted so that the next id is 1. The organisation row is
 // never deleted: its texts go back to the placeholders, its hour-slot
-// times, grid width and secondary heading stay.
+// times, grid width and secondary heading stay. Emptying the timetable
+// empties the record of the last automatic planning too (it names days of
+// the timetable by id).
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "DayCopy.h"
 
+#include "DayWrite.h"
+
 #include "DateText.h"
 #include "DayChecks.h"
 #include "DayDate.h"
@@ -36,13 +38,6 @@ const Held kHeld[] = {
     {SlotList::Tutors, &Slot::id_tut},
     {SlotList::CoTeachers, &Slot::id_codoc},
 };
-
-// Takes the held day again when a write ended this workstation's lock.
-void holdAgain(Tdm &dm, const Id &held)
-{
-    if (held && !dm.bloccato(1))
-        dm.blocca(1, QStringLiteral("f20orario"), *held);
-}
 
 // The copy itself; the caller takes the held day again.
 Outcome copyOne(Tdm &dm, const Day &source, const QDate &to)
@@ -89,7 +84,7 @@ QString placementNotice(Tdm &dm, const Day &day)
 Outcome copyDay(Tdm &dm, const Day &source, const QDate &to, const Id &held)
 {
     const Outcome outcome = copyOne(dm, source, to);
-    holdAgain(dm, held);
+    holdDayAgain(dm, held);
     return outcome;
 }
 
@@ -131,7 +126,7 @@ WeekCopy copyWeek(Tdm &dm, qint64 courseId, const QDate &from, const QDate &to, 
                                        ? kRecordLocked
                                        : outcome.message});
     }
-    holdAgain(dm, held);
+    holdDayAgain(dm, held);
     return result;
 }
 

@@ -65,6 +65,12 @@ Outcome writeUnderLock(Tdm &dm, const Day &day,
     return outcome;
 }
 
+void holdDayAgain(Tdm &dm, const Id &held)
+{
+    if (held && !dm.bloccato(1))
+        dm.blocca(1, QStringLiteral("f20orario"), *held);
+}
+
 Outcome outcomeOf(const fb::Error &error)
 {
     if (error.sqlState() == QLatin1String("23000"))

@@ -43,6 +43,10 @@ bool takeTimetableTurn(WriteTransaction &write);
 Outcome writeUnderLock(Tdm &dm, const Day &day,
                        const std::function<Outcome(WriteTransaction &, const SlotDistributions &stored)> &write);
 
+// Takes the day this workstation holds open (none: nothing) again when a
+// write of another day ended its lock 1.
+void holdDayAgain(Tdm &dm, const Id &held);
+
 // The outcome of a write the server refused: a duplicate day or a text too
 // long as their notices, anything else as "Operazione non effettuabile!\r"
 // and the server's text.

@@ -9,12 +9,19 @@ QString CommandArguments::value(const QString &option) const
 }
 
 std::optional<QString> splitArguments(const QStringList &args, const std::set<QString> &valued,
-                                      const std::set<QString> &switches, CommandArguments &out)
+                                      const std::set<QString> &switches, CommandArguments &out,
+                                      const std::set<QString> &repeatable)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
         if (!arg.startsWith(QLatin1String("--"))) {
             out.positional << arg;
+            continue;
+        }
+        if (repeatable.count(arg)) {
+            if (i + 1 >= args.size())
+                return QStringLiteral("Manca il valore dell'opzione ") + arg;
+            out.repeated[arg] << args[++i];
             continue;
         }
         if (!valued.count(arg) && !switches.count(arg))

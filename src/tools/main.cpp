@@ -4,6 +4,7 @@
 #include "CalendariCommand.h"
 #include "Connector.h"
 #include "DatabaseArchiveCommands.h"
+#include "PianificaCommand.h"
 #include "StampaCommand.h"
 #include "VerificaCommand.h"
 #include "backup_commands.h"
@@ -37,7 +38,9 @@ void usage(QTextStream &s)
          "                            i contatori delle ripartizioni dagli slot\n"
          "  calendari CONNESSIONE CARTELLA [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--formatore ID]\n"
          "                            un calendario iCalendar (.ics) per formatore; senza date da oggi\n"
-         "                            alla fine dei corsi attivi; le lezioni fuori dal periodo restano\n";
+         "                            alla fine dei corsi attivi; le lezioni fuori dal periodo restano\n"
+         "  pianifica CONNESSIONE [--corso CODICE]... [--dal GG/MM/AAAA] [--al GG/MM/AAAA] [--secondi N]\n"
+         "         [--salva]          pianifica le ore ancora da assegnare; --salva registra i giorni\n";
     stampaUsage(s);
 }
 
@@ -69,6 +72,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("verifica"), adminVerifica},
         {QStringLiteral("calendari"), adminCalendari},
         {QStringLiteral("stampa"), adminStampa},
+        {QStringLiteral("pianifica"), adminPianifica},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

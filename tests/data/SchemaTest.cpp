@@ -9,6 +9,9 @@ TEST_F(SchemaTest, CurrentShape)
     EXPECT_EQ(shape.value("F20ORARIO").size(), 174);
     EXPECT_TRUE(shape.contains("F21REQUISITI"));
     EXPECT_TRUE(shape.contains("TEMP"));
+    EXPECT_TRUE(shape.value("F12CORSI").contains("ORE_LEZIONE 37(12)"));
+    EXPECT_EQ(shape.value("F22PIANIFICAZIONI").size(), 4);
+    EXPECT_EQ(shape.value("F23PIAN_GIORNI").size(), 5);
     const fb::Rows gens = select("select trim(RDB$GENERATOR_NAME) AS g from RDB$GENERATORS "
                                  "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1");
     QStringList names;
@@ -17,8 +20,8 @@ TEST_F(SchemaTest, CurrentShape)
     const QStringList restarted = {"F02STRUTTURE", "F03OCC_STRU", "F04MATERIE", "F05CAT_MATERIE", "F06AGENZIE",
                                    "F07DOCENTI", "F09STATO_DOC", "F10FESTIVI", "F12CORSI", "F13RIP_UD",
                                    "F14TUTOR", "F15OBIETTIVI", "F16MODULI", "F17UNITA", "F18LIMITI_MAT",
-                                   "F19NOTE", "F20ORARIO"};
-    EXPECT_EQ(names.size(), 17);
+                                   "F19NOTE", "F20ORARIO", "F22PIANIFICAZIONI"};
+    EXPECT_EQ(names.size(), 18);
     for (const QString &t : restarted)
         EXPECT_TRUE(names.contains("GEN_" + t + "_ID")) << t.toStdString();
 
@@ -53,6 +56,9 @@ TEST_F(SchemaTest, UniqueCombinationsAreRefused)
          "INSERT INTO f08doc_mat (id_doc, id_mat, id_cor) VALUES (1, 2, 3)"},
         {"INSERT INTO f10festivi (ggfest, mmfest) VALUES ('25', '12')",
          "INSERT INTO f10festivi (ggfest, mmfest) VALUES ('25', '12')"},
+        // a planning names each day it changed once
+        {"INSERT INTO f23pian_giorni (id_pian, id_ora) VALUES (1, 5)",
+         "INSERT INTO f23pian_giorni (id_pian, id_ora, nuovo) VALUES (1, 5, 'S')"},
     };
     for (const Case &c : cases) {
         dm->query.run(c.first);

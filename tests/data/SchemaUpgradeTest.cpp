@@ -50,14 +50,37 @@ TEST_F(SchemaUpgradeTest, OlderShapeGetsEveryStepOnceThenNothing)
     EXPECT_EQ(ente.value(0, "ora10").toString(), "17:00/18:00");
     EXPECT_EQ(ente.value(0, "ora11").toString(), "18:00/19:00");
     EXPECT_EQ(ente.value(0, "ora12").toString(), "19:00/20:00");
-    // step 16: courses take the organisation's times; step 19: all active
-    const fb::Rows courses = select("select ora1, ora11, ora12, attivo from f12corsi");
+    // step 16: courses take the organisation's times; step 19: all active;
+    // step 21: no teaching slots of their own (the default applies)
+    const fb::Rows courses = select("select ora1, ora11, ora12, attivo, ore_lezione from f12corsi");
     ASSERT_EQ(courses.rowCount(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(courses.value(i, "ora1").toString(), "08:00/09:00");
         EXPECT_EQ(courses.value(i, "ora12").toString(), "19:00/20:00");
         EXPECT_EQ(courses.value(i, "attivo").toString(), "S");
+        EXPECT_FALSE(courses.value(i, "ore_lezione").isValid());
     }
+    // step 22: the planning record's ids come from its generator
+    EXPECT_EQ(select("INSERT INTO f22pianificazioni (utente) VALUES ('SYSDBA') RETURNING id").value(0, "id").toInt(), 1);
+}
+
+// The planning table, its generator and its trigger are probed one by one:
+// a step stopped after the table resumes with the generator.
+TEST_F(SchemaUpgradeTest, PlanningRecordResumesWhereAnEarlierRunStopped)
+{
+    dm->query.run("CREATE TABLE F22PIANIFICAZIONI (ID INTEGER NOT NULL, MOMENTO TIMESTAMP, UTENTE VARCHAR(31), "
+                  "POSTAZIONE VARCHAR(100), CONSTRAINT PK_F22PIANIFICAZIONI PRIMARY KEY (ID))");
+    QList<int> steps;
+    const QStringList statements = runUpgrade(&steps);
+    EXPECT_TRUE(steps.contains(22));
+    EXPECT_TRUE(statements.filter("CREATE TABLE F22PIANIFICAZIONI").isEmpty());
+    EXPECT_TRUE(statements.contains("CREATE SEQUENCE GEN_F22PIANIFICAZIONI_ID"));
+    EXPECT_EQ(statements.filter("CREATE TRIGGER F22PIANIFICAZIONI_BI").size(), 1);
+    dm->query.run("INSERT INTO f22pianificazioni (utente) VALUES ('SYSDBA')");
+    dm->query.run("INSERT INTO f22pianificazioni (utente) VALUES ('SYSDBA') RETURNING id");
+    EXPECT_EQ(dm->query.field("id").toInt(), 2);
+    dm->query.close();
+    EXPECT_TRUE(runUpgrade(&steps).isEmpty());
 }
 
 TEST_F(SchemaUpgradeTest, MissingOrganisationTimesLeaveNewColumnsEmpty)

@@ -198,3 +198,28 @@ TEST(HoursMargin, ACourseSlotCountsWhenTheTimeTheDayEditorGivesItIsNotBlank)
     EXPECT_EQ(courseSlots(course, organisation), slotsOf({1, 3}));
     EXPECT_EQ(courseSlots({}, {}), SlotMask());
 }
+
+// Two distributions of the course over the same week share its slots: each
+// alone would have 12 usable slots, together they still have 12.
+TEST(HoursMargin, DistributionsOfACourseShareItsSlots)
+{
+    Scenario s = baseScenario();
+    s.d.hprev = 10; // 8 left of 12 alone: 4 to spare
+    DistributionFacts other = s.d;
+    other.id = 8;
+    other.trainerId = kOtherTrainer;
+    other.hprev = 8; // 6 left of 12 alone: 6 to spare
+    const QList<HoursMargin> margins = hoursMargins(s.facts, s.course, {s.d, other}, s.today);
+    ASSERT_EQ(margins.size(), 2);
+    for (const HoursMargin &m : margins) {
+        EXPECT_EQ(m.usable, 12);
+        EXPECT_EQ(m.text(), QStringLiteral("-2")); // 14 asked of 12 shared slots
+        EXPECT_EQ(m.level, L::Short);
+    }
+    // A distribution whose own period is shorter keeps its own, smaller slack.
+    other.hprev = 4;              // 2 left
+    other.al = QDate(2026, 6, 2); // Monday and Tuesday: 4 slots
+    const QList<HoursMargin> shorter = hoursMargins(s.facts, s.course, {s.d, other}, s.today);
+    EXPECT_EQ(shorter[0].text(), QStringLiteral("2")); // the week's 12 slots for 8 + 2 hours
+    EXPECT_EQ(shorter[1].text(), QStringLiteral("2")); // and its own 4 slots for 2 hours
+}

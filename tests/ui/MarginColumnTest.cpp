@@ -1,7 +1,8 @@
 // The column "Margine" of the day editor's distribution list: the margin of
 // each distribution as of today, coloured, and read again after a save.
 // The periods start on a Monday after today, so the counts do not depend
-// on the day the test runs (the organisation's twelve slots, no holiday).
+// on the day the test runs (a course teaching in all twelve of the
+// organisation's slots by its own setting, no holiday).
 
 #include "DatasetGrid.h"
 #include "MarginColours.h"
@@ -36,12 +37,27 @@ protected:
     {
         const qint64 ita = materia(QStringLiteral("ITA"));
         corsoId = corso(QStringLiteral("C1"), 500, {}, {});
+        dm->query.run("UPDATE f12corsi SET ore_lezione='SSSSSSSSSSSS' WHERE id=?", {corsoId});
+        dm->query.close();
         const qint64 mod = modulo(corsoId, ita, QStringLiteral("M1"), 400, 3, {}, {});
         const qint64 rossi = docente(QStringLiteral("Rossi")), bianchi = docente(QStringLiteral("Bianchi"));
-        // One week of six school days, twelve slots each: 72 usable slots.
-        giusta = ripartizione(unita(mod, 1, 100), rossi, 72, lunedi, lunedi.addDays(6));
-        corta = ripartizione(unita(mod, 2, 100), bianchi, 100, lunedi, lunedi.addDays(6));
+        // One week of six school days, twelve slots each: 72 usable slots,
+        // shared by the three. Bianchi teaches on Mondays only: 12 slots
+        // for 40 hours. Rossi's 60 hours take the other 60 slots of the
+        // week. Verdi's 10 hours have two weeks.
+        giusta = ripartizione(unita(mod, 1, 100), rossi, 60, lunedi, lunedi.addDays(6));
+        corta = ripartizione(unita(mod, 2, 100), bianchi, 40, lunedi, lunedi.addDays(6));
         larga = ripartizione(unita(mod, 3, 100), docente(QStringLiteral("Verdi")), 10, lunedi, lunedi.addDays(13));
+        QStringList closed;
+        for (int n = 1; n <= 12; ++n)
+            closed << QStringLiteral("h%1").arg(n);
+        for (const QString &giorno : {QStringLiteral("martedì"), QStringLiteral("mercoledì"), QStringLiteral("giovedì"),
+                                      QStringLiteral("venerdì"), QStringLiteral("sabato")}) {
+            dm->query.run(QStringLiteral("INSERT INTO f09stato_doc (id_doc, giorno, %1) VALUES (?, ?%2)")
+                              .arg(closed.join(", "), QStringLiteral(", 'N'").repeated(12)),
+                          {bianchi, giorno});
+            dm->query.close();
+        }
         aula = struttura(QStringLiteral("A1"));
         MenuEntries::v_consulta_oraClick();
     }
@@ -94,14 +110,16 @@ TEST_F(MarginColumnTest, ShowsAndColoursTheMarginAndReadsItAgainAfterASave)
     enter("edt_rud1");
     EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("0"), kAmber));
     EXPECT_EQ(margin(corta), std::make_pair(QStringLiteral("-28"), kRed));
-    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("134"), QColor())); // two weeks: 144 slots for 10 hours
+    // Two weeks: 144 slots for 10 hours, once the others have had theirs.
+    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("62"), QColor()));
 
-    // Monday saved with one hour of the first: 71 slots left for 71 hours.
+    // Monday saved with one hour of the first: 71 slots of the week left
+    // for its 59 hours and the 11 the second can still have.
     saveFirstSlot(lunedi, giusta);
     dayOf(lunedi.addDays(1));
     enter("edt_rud1");
-    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("0"), kAmber));
-    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("133"), QColor()));
+    EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("1"), kAmber));
+    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("63"), QColor()));
 }
 
 TEST_F(MarginColumnTest, ALessonFixedAheadTakesOnlyItsOwnSlot)
@@ -112,6 +130,6 @@ TEST_F(MarginColumnTest, ALessonFixedAheadTakesOnlyItsOwnSlot)
     enter("edt_rud1");
     EXPECT_EQ(margin(giusta), std::make_pair(QStringLiteral("0"), kAmber));
     EXPECT_EQ(margin(corta), std::make_pair(QStringLiteral("-28"), kRed));
-    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("134"), QColor())); // 143 slots for 9 hours
+    EXPECT_EQ(margin(larga), std::make_pair(QStringLiteral("62"), QColor())); // 143 slots for 9 hours and the others' 72
 }
 } // namespace

@@ -55,8 +55,8 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
 {
     const QList<MenuCase> expected = {
         {"Gestione Orario   ",
-         {"v_consulta_ora=Consultazione Orario", "Stampe1=Stampe Orario",
-          "StampaRiepilogoGenerale1=Stampa Riepilogo Generale"}},
+         {"v_consulta_ora=Consultazione Orario", "v_pianificazione=Pianificazione automatica",
+          "Stampe1=Stampe Orario", "StampaRiepilogoGenerale1=Stampa Riepilogo Generale"}},
         {"Tabelle   ",
          {"EnteGestore1=Ente Gestore", "CategorieMaterie1=Categorie Materie", "Materie1=Materie",
           "Obiettivi1=Obiettivi", "Festivit1=Festività", "Note1=Note", "Agenzie1=Agenzie",
@@ -84,7 +84,7 @@ TEST_F(MenuTest, MenuBarShowsEveryEntryInOrder)
 
     // Every entry is offered; the emptying is hidden.
     EXPECT_TRUE(entry("StampaRiepilogoGenerale1")->isEnabled());
-    for (const char *ready : {"v_consulta_ora", "Stampe1", "EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
+    for (const char *ready : {"v_consulta_ora", "v_pianificazione", "Stampe1", "EnteGestore1", "CategorieMaterie1", "Materie1", "Obiettivi1", "Festivit1", "Note1",
                               "Agenzie1", "Docenti1", "Strutture1", "Corsi1", "Moduli1", "DocentiMaterie1",
                               "UnitDidattiche1", "v_rud", "Impostazioneprerequisiti1", "LimitazioniMaterie1",
                               "OccupazioneStrutture1", "OccupazioneDocenti1", "v_copia", "Ripristino1", "v_pc",

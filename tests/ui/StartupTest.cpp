@@ -16,7 +16,7 @@ protected:
     {
         qputenv("QUADRIVO_ROOT", root.path().toUtf8());
         // the start form leads to the main menu only
-        createApplicationObjects({}, {.menu = true, .tables = false, .timetable = false});
+        createApplicationObjects({}, {.menu = true, .tables = false, .timetable = false, .planning = false});
         frm_avvia->show();
     }
     void TearDown() override

@@ -299,6 +299,31 @@ TEST_F(TableEmptyingTest, FailingTableStopsTheEmptyingInTableOrder)
     EXPECT_EQ(count("F13RIP_UD") + count("F17UNITA"), 0);
 }
 
+// The record of the last automatic planning names timetable days by id:
+// it stays while the timetable stays, and goes with it.
+TEST_F(TableEmptyingTest, TheTimetableTakesThePlanningRecordWithIt)
+{
+    fill();
+    for (int i = 0; i < 2; ++i)
+        run("INSERT INTO f22pianificazioni (utente) VALUES ('SYSDBA')");
+    run("INSERT INTO f23pian_giorni (id_pian, id_ora, nuovo, dopo) VALUES (2, 1, 'S', 'giorno')");
+    unlock();
+    tick({"ckb_cor", "ckb_not"});
+    empty();
+    EXPECT_EQ(count("F22PIANIFICAZIONI"), 2);
+    EXPECT_EQ(count("F23PIAN_GIORNI"), 1);
+
+    dialogs.clear();
+    frm_menu->findChild<QAction *>("v_svuota")->trigger();
+    unlock();
+    tick({"ckb_ora"});
+    empty();
+    EXPECT_EQ(dialogs.textsOf(DialogKind::Notice), QStringList{"Tabelle svuotate correttamente!"});
+    EXPECT_EQ(count("F20ORARIO"), 0);
+    EXPECT_EQ(count("F22PIANIFICAZIONI") + count("F23PIAN_GIORNI"), 0);
+    EXPECT_EQ(insertRow("F22PIANIFICAZIONI"), 1);
+}
+
 TEST_F(TableEmptyingTest, OnlyTheListedTablesCanBeEmptied)
 {
     fill();

@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 // The master-data form alone.
-inline constexpr FormSet kTablesForm{.menu = false, .tables = true, .timetable = false};
+inline constexpr FormSet kTablesForm{.menu = false, .tables = true, .timetable = false, .planning = false};
 // The timetable form besides (the day editor, the prints).
-inline constexpr FormSet kTimetableForms{.menu = false, .tables = true, .timetable = true};
+inline constexpr FormSet kTimetableForms{.menu = false, .tables = true, .timetable = true, .planning = false};
 // Every form, the main menu with them (its entries open the others).
 inline constexpr FormSet kAllForms{};
 

@@ -206,7 +206,8 @@ CREATE TABLE F11ORA_DOC (
     ID_ORA       INTEGER
 );
 
--- courses
+-- courses; ORE_LEZIONE: the slots the course teaches in, character n 'S' when it teaches
+-- in slot n, 'N' when not; null when not set (the program's default applies)
 CREATE TABLE F12CORSI (
     ID         INTEGER NOT NULL,
     SIGLA_CSO  VARCHAR(10),
@@ -233,6 +234,7 @@ CREATE TABLE F12CORSI (
     ORA10      CHAR(11),
     ORA11      CHAR(11),
     ORA12      CHAR(11),
+    ORE_LEZIONE VARCHAR(12),
     DATA_DAL   DATE,
     DATA_AL    DATE,
     ID_AG_ASS  INTEGER,
@@ -523,6 +525,26 @@ CREATE TABLE TEMP (
     CAMPO VARCHAR(150)
 );
 
+-- the last accepted automatic planning: who accepted it, when and where
+CREATE TABLE F22PIANIFICAZIONI (
+    ID         INTEGER NOT NULL,
+    MOMENTO    TIMESTAMP,
+    UTENTE     VARCHAR(31),
+    POSTAZIONE VARCHAR(100),
+    CONSTRAINT PK_F22PIANIFICAZIONI PRIMARY KEY (ID)
+);
+
+-- the timetable days that planning changed (ID_ORA: the day's f20orario id), each once:
+-- whether it made the day new, and the day before and after it
+CREATE TABLE F23PIAN_GIORNI (
+    ID_PIAN INTEGER NOT NULL,
+    ID_ORA  INTEGER NOT NULL,
+    NUOVO   CHAR(1),
+    PRIMA   BLOB SUB_TYPE TEXT,
+    DOPO    BLOB SUB_TYPE TEXT,
+    CONSTRAINT PK_F23PIAN_GIORNI PRIMARY KEY (ID_PIAN, ID_ORA)
+);
+
 -- Id generators: GEN_<TABLE>_ID for every table with ID. The table emptying restarts
 -- them with ALTER SEQUENCE ... RESTART WITH 0, after which the next ID is 1.
 CREATE SEQUENCE GEN_F02STRUTTURE_ID;
@@ -542,6 +564,7 @@ CREATE SEQUENCE GEN_F17UNITA_ID;
 CREATE SEQUENCE GEN_F18LIMITI_MAT_ID;
 CREATE SEQUENCE GEN_F19NOTE_ID;
 CREATE SEQUENCE GEN_F20ORARIO_ID;
+CREATE SEQUENCE GEN_F22PIANIFICAZIONI_ID;
 
 -- Triggers: fill ID from the table's generator when an insert leaves it null.
 SET TERM ^ ;
@@ -680,6 +703,14 @@ AS
 BEGIN
   IF (NEW.ID IS NULL) THEN
     NEW.ID = NEXT VALUE FOR GEN_F20ORARIO_ID;
+END^
+
+CREATE TRIGGER F22PIANIFICAZIONI_BI FOR F22PIANIFICAZIONI
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_F22PIANIFICAZIONI_ID;
 END^
 
 SET TERM ; ^

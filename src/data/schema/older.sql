@@ -9,7 +9,8 @@
 -- the last three; F17UNITA without ID_OBI; F13RIP_UD with OBIETTIVO instead of ID_OBI;
 -- F20ORARIO without GIORNO and slots 11-12; F07DOCENTI without NOMINATIVO; F01ENTE without
 -- ORA11, ORA12, TESTATA2; F18LIMITI_MAT, F09STATO_DOC, F03OCC_STRU without H11, H12 (and
--- the _ORA columns); F12CORSI without ORA1..ORA12 and ATTIVO; no F21REQUISITI, no TEMP.
+-- the _ORA columns); F12CORSI without ORA1..ORA12, ATTIVO and ORE_LEZIONE; no F21REQUISITI,
+-- no TEMP; no F22PIANIFICAZIONI (nor its generator and id trigger), no F23PIAN_GIORNI.
 
 -- the organisation: exactly one row, addressed without a key
 CREATE TABLE F01ENTE (

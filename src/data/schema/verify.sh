@@ -3,7 +3,7 @@
 #   - both scripts split into statements by the SET TERM rule the program uses, and isql-fb runs them;
 #   - create.sql: column counts, generators, id triggers, unique indexes, the shared list queries,
 #     the table emptying, and every start-up upgrade probe false;
-#   - older.sql: every upgrade probe true; the twenty upgrade steps applied in order, each probe
+#   - older.sql: every upgrade probe true; the twenty-three upgrade steps applied in order, each probe
 #     true before its step and false after it; the result has exactly the shape of create.sql.
 # Usage: verify.sh [schema folder]   (default: the folder of this script). Exit status 0 = all good.
 # Environment: ISQL (default isql-fb); FIREBIRD_LOCK (default: a private folder under the temp dir).
@@ -64,10 +64,10 @@ expect() {
     fi
 }
 
-# refused DB WHAT SQL: the SQL must fail with a duplicate-key error.
+# refused DB WHAT SQL: the SQL must fail with a duplicate-key error (unique index or key).
 refused() {
     if sql "$1" "$3" >/dev/null; then fail "$2: accepted"
-    elif grep -q 'duplicate value' "$work/err"; then pass "$2"
+    elif grep -qE 'duplicate value|PRIMARY or UNIQUE KEY' "$work/err"; then pass "$2"
     else fail "$2: unexpected error: $(head -c 400 "$work/err")"; fi
 }
 
@@ -178,6 +178,10 @@ count_probe() { echo "SELECT 'STEP $1 ' || IIF((SELECT COUNT(*) FROM RDB\$RELATI
 col_probe()   { echo "SELECT 'STEP $1 ' || IIF(EXISTS(SELECT 1 FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$2' AND RDB\$FIELD_NAME = '$3'), 'SKIP', 'RUN') FROM RDB\$DATABASE;"; }
 index_probe() { echo "SELECT 'STEP $1 ' || IIF((SELECT COUNT(*) FROM RDB\$INDICES WHERE RDB\$INDEX_NAME IN (${2%,})) < $3, 'RUN', 'SKIP') FROM RDB\$DATABASE;"; }
 table_probe() { echo "SELECT 'STEP $1 ' || IIF(EXISTS(SELECT 1 FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = '$2'), 'SKIP', 'RUN') FROM RDB\$DATABASE;"; }
+# A table with ids: the table, its generator GEN_<TABLE>_ID and its trigger <TABLE>_BI.
+keyed_probe() { echo "SELECT 'STEP $1 ' || IIF(EXISTS(SELECT 1 FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = '$2') AND EXISTS(SELECT 1 FROM RDB\$GENERATORS WHERE RDB\$GENERATOR_NAME = 'GEN_$2_ID') AND EXISTS(SELECT 1 FROM RDB\$TRIGGERS WHERE RDB\$TRIGGER_NAME = '$2_BI'), 'SKIP', 'RUN') FROM RDB\$DATABASE;"; }
+
+STEPS=23
 
 probe() {
     case $1 in
@@ -201,11 +205,14 @@ probe() {
         18) table_probe 18 TEMP ;;
         19) col_probe 19 F12CORSI ATTIVO ;;
         20) index_probe 20 "$(for n in $(seq 1 12); do echo -n "'IDX_F20ORARIO_H${n}_DOC',"; done)" 12 ;;
+        21) col_probe 21 F12CORSI ORE_LEZIONE ;;
+        22) keyed_probe 22 F22PIANIFICAZIONI ;;
+        23) table_probe 23 F23PIAN_GIORNI ;;
     esac
 }
 
-all_probes() { local n; for n in $(seq 1 20); do probe "$n"; done; }
-all_lines() { local n; for n in $(seq 1 20); do echo "STEP $n $1"; done; }
+all_probes() { local n; for n in $(seq 1 $STEPS); do probe "$n"; done; }
+all_lines() { local n; for n in $(seq 1 $STEPS); do echo "STEP $n $1"; done; }
 
 # The statements of each upgrade step, in order; the updates use the times of the older row.
 TIMES12="ora1='08:00/09:00', ora2='09:00/10:00', ora3='10:00/11:00', ora4='11:00/12:00', ora5='12:00/13:00', ora6='13:00/14:00', ora7='14:00/15:00', ora8='15:00/16:00', ora9='16:00/17:00', ora10='17:00/18:00', ora11='18:00/19:00', ora12='19:00/20:00'"
@@ -249,6 +256,15 @@ step_sql() {
             echo "COMMIT;"
             echo "UPDATE F12CORSI SET ATTIVO='S';" ;;
         20) local n; for n in $(seq 1 12); do echo "CREATE INDEX IDX_F20ORARIO_H${n}_DOC ON F20ORARIO (H${n}_ID_DOC);"; done ;;
+        21) echo "ALTER TABLE F12CORSI ADD ORE_LEZIONE VARCHAR(12);" ;;
+        22) echo "CREATE TABLE F22PIANIFICAZIONI (ID INTEGER NOT NULL, MOMENTO TIMESTAMP, UTENTE VARCHAR(31), POSTAZIONE VARCHAR(100), CONSTRAINT PK_F22PIANIFICAZIONI PRIMARY KEY (ID));"
+            echo "CREATE SEQUENCE GEN_F22PIANIFICAZIONI_ID;"
+            echo "COMMIT;"
+            echo "SET TERM ^ ;"
+            printf '%s\n' "CREATE TRIGGER F22PIANIFICAZIONI_BI FOR F22PIANIFICAZIONI" "ACTIVE BEFORE INSERT POSITION 0" \
+                "AS" "BEGIN" "  IF (NEW.ID IS NULL) THEN" "    NEW.ID = NEXT VALUE FOR GEN_F22PIANIFICAZIONI_ID;" "END^"
+            echo "SET TERM ; ^" ;;
+        23) echo "CREATE TABLE F23PIAN_GIORNI (ID_PIAN INTEGER NOT NULL, ID_ORA INTEGER NOT NULL, NUOVO CHAR(1), PRIMA BLOB SUB_TYPE TEXT, DOPO BLOB SUB_TYPE TEXT, CONSTRAINT PK_F23PIAN_GIORNI PRIMARY KEY (ID_PIAN, ID_ORA));" ;;
     esac
 }
 
@@ -366,7 +382,7 @@ F08DOC_MAT 3
 F09STATO_DOC 19
 F10FESTIVI 4
 F11ORA_DOC 19
-F12CORSI 29
+F12CORSI 30
 F13RIP_UD 11
 F14TUTOR 4
 F15OBIETTIVI 2
@@ -376,6 +392,8 @@ F18LIMITI_MAT 18
 F19NOTE 2
 F20ORARIO 174
 F21REQUISITI 2
+F22PIANIFICAZIONI 4
+F23PIAN_GIORNI 5
 TEMP 1"
 expect "$O" "column counts, older shape" "$COUNT_SQL" "F01ENTE 26
 F02STRUTTURE 16
@@ -398,10 +416,11 @@ F18LIMITI_MAT 16
 F19NOTE 2
 F20ORARIO 145"
 
-# 3. Generators and id triggers: one per table with ID, exactly the seventeen the emptying restarts.
-KEYED="F02STRUTTURE F03OCC_STRU F04MATERIE F05CAT_MATERIE F06AGENZIE F07DOCENTI F09STATO_DOC F10FESTIVI F12CORSI F13RIP_UD F14TUTOR F15OBIETTIVI F16MODULI F17UNITA F18LIMITI_MAT F19NOTE F20ORARIO"
+# 3. Generators and id triggers: one per table with ID, exactly the eighteen the emptying restarts
+#    (the planning record's with the timetable's).
+KEYED="F02STRUTTURE F03OCC_STRU F04MATERIE F05CAT_MATERIE F06AGENZIE F07DOCENTI F09STATO_DOC F10FESTIVI F12CORSI F13RIP_UD F14TUTOR F15OBIETTIVI F16MODULI F17UNITA F18LIMITI_MAT F19NOTE F20ORARIO F22PIANIFICAZIONI"
 expected_gens=$(for t in $KEYED; do echo "GEN_${t}_ID"; done | sort)
-expect "$A" "17 generators GEN_<TABLE>_ID" \
+expect "$A" "18 generators GEN_<TABLE>_ID" \
     "SELECT TRIM(RDB\$GENERATOR_NAME) FROM RDB\$GENERATORS WHERE COALESCE(RDB\$SYSTEM_FLAG,0)=0 ORDER BY 1;" "$expected_gens"
 expected_id_tables=$(for t in $KEYED; do echo "$t"; done | sort)
 expect "$A" "tables with ID" \
@@ -451,6 +470,12 @@ refused "$A" "f08doc_mat refuses a second (id_doc, id_mat, id_cor)" \
     "INSERT INTO f08doc_mat (id_doc, id_mat, id_cor) VALUES (1, 2, 3);"
 refused "$A" "f10festivi refuses a second (ggfest, mmfest)" \
     "INSERT INTO f10festivi (ggfest, mmfest, descr_fest) VALUES ('25','12','x');"
+must "$A" "a planned day with its texts" "
+    INSERT INTO f23pian_giorni (id_pian, id_ora, nuovo, prima, dopo) VALUES (1, 1, 'S', NULL, 'dopo');
+    INSERT INTO f23pian_giorni (id_pian, id_ora, nuovo, prima, dopo) VALUES (2, 1, 'N', 'prima', 'dopo');
+    COMMIT;" && pass "f23pian_giorni takes a day once per planning"
+refused "$A" "f23pian_giorni refuses a day twice in one planning" \
+    "INSERT INTO f23pian_giorni (id_pian, id_ora) VALUES (1, 1);"
 
 # 5. The shared list texts with their endings, and the program's other fixed statements.
 [ ${#sql_ora} -eq 3463 ] && pass "sql_ora is 3463 characters" || fail "sql_ora is ${#sql_ora} characters, not 3463"
@@ -475,6 +500,8 @@ for t in F02STRUTTURE F03OCC_STRU F04MATERIE F05CAT_MATERIE F06AGENZIE F07DOCENT
     if [ $t = F12CORSI ]; then EMPTY="$EMPTY DELETE FROM $t WHERE ID<>0; COMMIT;"; else EMPTY="$EMPTY DELETE FROM $t; COMMIT;"; fi
     case $t in F08DOC_MAT|F11ORA_DOC) ;; *) EMPTY="$EMPTY ALTER SEQUENCE GEN_${t}_ID RESTART WITH 0; COMMIT;" ;; esac
 done
+# the record of the last automatic planning names days of the timetable: it goes with them
+EMPTY="$EMPTY DELETE FROM F23PIAN_GIORNI; COMMIT; DELETE FROM F22PIANIFICAZIONI; COMMIT; ALTER SEQUENCE GEN_F22PIANIFICAZIONI_ID RESTART WITH 0; COMMIT;"
 after=""; expected_after=""
 for t in $KEYED; do
     after="$after INSERT INTO $t DEFAULT VALUES;"
@@ -509,23 +536,23 @@ must "$O" "rows in the older shape" "
 upgrade="$work/upgrade.sql"
 {
     echo "SET HEADING OFF;"
-    for n in $(seq 1 20); do
+    for n in $(seq 1 $STEPS); do
         probe "$n"
         step_sql "$n"
         echo "COMMIT;"
         probe "$n"
     done
 } >"$upgrade"
-expected_steps=$(for n in $(seq 1 20); do echo "STEP $n RUN"; echo "STEP $n SKIP"; done)
+expected_steps=$(for n in $(seq 1 $STEPS); do echo "STEP $n RUN"; echo "STEP $n SKIP"; done)
 if got=$(run "$O" "$upgrade"); then
     if [ "$got" == "$expected_steps" ]; then pass "upgrade: each probe true before its step, false after"
     else fail "upgrade probes"; diff <(echo "$expected_steps") <(echo "$got") >&2; fi
 else fail "upgrade statements: $(head -c 800 "$work/err")"; fi
 expect "$O" "upgraded shape: no upgrade step needed" "$(all_probes)" "$(all_lines SKIP)"
-expect "$O" "upgraded rows: courses active with the organisation's times; slots 11-12 empty" \
-    "SELECT attivo || ' ' || ora1 || ' ' || ora12 FROM f12corsi; SELECT ora11 || ' ' || ora12 FROM f01ente;
+expect "$O" "upgraded rows: courses active with the organisation's times, no teaching slots of their own; slots 11-12 empty" \
+    "SELECT attivo || ' ' || ora1 || ' ' || ora12 || ' ' || COALESCE(ore_lezione, 'null') FROM f12corsi; SELECT ora11 || ' ' || ora12 FROM f01ente;
      SELECT COALESCE(TRIM(h11_ora), 'null') || ' ' || COALESCE(TRIM(giorno), 'null') || ' ' || h1_id_rud FROM f20orario;" \
-    "S 08:00/09:00 19:00/20:00
+    "S 08:00/09:00 19:00/20:00 null
 18:00/19:00 19:00/20:00
 null null 1"
 

@@ -4,6 +4,8 @@
 #include "SlotColumns.h"
 #include "TimetableDay.h"
 
+#include <QHash>
+
 namespace integrity {
 
 namespace {
@@ -39,12 +41,18 @@ bool DistributionCounters::sound() const
 
 QList<DistributionCounters> readCounters(const Select &select)
 {
+    // The slots are counted on their own and joined here: joined in SQL,
+    // the server sorts the grouped counts again for every distribution
+    // (minutes on a large timetable, against a fraction of a second).
+    QHash<qint64, int> held;
+    const fb::Rows counted = select(QStringLiteral("select id_rud, count(*) AS n from (") + slotsHoldingSql()
+                                        + QStringLiteral(") group by id_rud"),
+                                    {});
+    for (int r = 0; r < counted.rowCount(); ++r)
+        held.insert(counted.value(r, 0).toLongLong(), counted.value(r, 1).toInt());
     const fb::Rows rows = select(
-        QStringLiteral("with posti (id_rud) as (") + slotsHoldingSql()
-            + QStringLiteral("), contati (id_rud, n) as (select id_rud, count(*) from posti group by id_rud) "
-                             "select r.id, r.hprev, r.hassegn, r.hresto, coalesce(k.n, 0) AS n, u.n_ud, m.sigla_mod, "
+        QStringLiteral("select r.id, r.hprev, r.hassegn, r.hresto, u.n_ud, m.sigla_mod, "
                              "c.sigla_cso, d.nominativo from f13rip_ud r "
-                             "left join contati k on k.id_rud = r.id "
                              "left join f17unita u on u.id = r.id_uni "
                              "left join f16moduli m on m.id = u.id_mod "
                              "left join f12corsi c on c.id = m.id_cor "
@@ -57,7 +65,7 @@ QList<DistributionCounters> readCounters(const Select &select)
         c.hprev = intOf(rows.value(r, QStringLiteral("hprev")));
         c.hassegn = intOf(rows.value(r, QStringLiteral("hassegn")));
         c.hresto = intOf(rows.value(r, QStringLiteral("hresto")));
-        c.slotCount = rows.value(r, QStringLiteral("n")).toInt();
+        c.slotCount = held.value(c.id, 0);
         c.label = QStringLiteral("[%1 - %2] (corso %3, docente %4)")
                       .arg(rows.value(r, QStringLiteral("n_ud")).toString(),
                            rows.value(r, QStringLiteral("sigla_mod")).toString(),

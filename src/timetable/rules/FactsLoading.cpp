@@ -219,6 +219,11 @@ void loadSavedSlots(ReadSnapshot &snapshot, const FactsScope &scope, PlanningFac
 PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope)
 {
     ReadSnapshot snapshot(dm);
+    return loadFacts(snapshot, scope);
+}
+
+PlanningFacts loadFacts(ReadSnapshot &snapshot, const FactsScope &scope)
+{
     PlanningFacts facts;
     loadHolidays(snapshot, facts);
     loadCalendar(snapshot, QStringLiteral("f09stato_doc"), QStringLiteral("id_doc"), QStringLiteral("data_doc"),
@@ -234,6 +239,11 @@ PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope)
 QList<DistributionFacts> loadDistributions(Tdm &dm, qint64 courseId)
 {
     ReadSnapshot snapshot(dm);
+    return loadDistributions(snapshot, courseId);
+}
+
+QList<DistributionFacts> loadDistributions(ReadSnapshot &snapshot, qint64 courseId)
+{
     QList<DistributionFacts> result;
     snapshot.forEachRow(
         QStringLiteral("select r.id, m.id_cor, m.id, m.id_mat, r.id_doc, u.n_ud, m.sigla_mod, s.sigla_mat, "

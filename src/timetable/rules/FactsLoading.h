@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 
+class ReadSnapshot;
 class Tdm;
 
 namespace timetable::rules {
@@ -23,9 +24,12 @@ struct FactsScope {
 };
 
 PlanningFacts loadFacts(Tdm &dm, const FactsScope &scope);
+// The same inside a snapshot the caller reads more from.
+PlanningFacts loadFacts(ReadSnapshot &snapshot, const FactsScope &scope);
 
 // The distributions of a course whose subject and trainer exist, in the
 // order of the distribution list (module code, unit number).
 QList<DistributionFacts> loadDistributions(Tdm &dm, qint64 courseId);
+QList<DistributionFacts> loadDistributions(ReadSnapshot &snapshot, qint64 courseId);
 
 } // namespace timetable::rules

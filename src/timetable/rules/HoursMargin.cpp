@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "PlanningRules.h"
+#include "SharedRoom.h"
 
 #include <algorithm>
 #include <array>
@@ -69,26 +70,57 @@ private:
     std::map<qint64, Day> days_; // by julian day
 };
 
+// The course's slots on the date that the distribution could still take:
+// open in the course's day and closed by none of the rules that hold for
+// it alone.
+SlotMask usableOn(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
+                  const QDate &date, CourseDays &days)
+{
+    SlotMask usable;
+    const CourseDays::Day &day = days.at(date);
+    if (!day.school)
+        return usable;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        if (!course.usedSlots.test(std::size_t(n)) || day.filled.test(std::size_t(n)))
+            continue;
+        const std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
+        if (std::binary_search(busy.begin(), busy.end(), d.trainerId)
+            || facts.limitClosed(course.id, d.subjectId, day.weekday, n)
+            || facts.trainerClosed(d.trainerId, date, day.weekday, n))
+            continue;
+        usable.set(std::size_t(n));
+    }
+    return usable;
+}
+
 int countUsable(const PlanningFacts &facts, const MarginCourse &course, const DistributionFacts &d,
                 const QDate &from, const QDate &to, CourseDays &days)
 {
     int usable = 0;
-    for (QDate date = from; date <= to; date = date.addDays(1)) {
-        const CourseDays::Day &day = days.at(date);
-        if (!day.school)
-            continue;
-        for (int n = 1; n <= kSlotCount; ++n) {
-            if (!course.usedSlots.test(std::size_t(n)) || day.filled.test(std::size_t(n)))
-                continue;
-            const std::vector<qint64> &busy = day.teachingElsewhere[std::size_t(n)];
-            if (std::binary_search(busy.begin(), busy.end(), d.trainerId)
-                || facts.limitClosed(course.id, d.subjectId, day.weekday, n)
-                || facts.trainerClosed(d.trainerId, date, day.weekday, n))
-                continue;
-            ++usable;
-        }
-    }
+    for (QDate date = from; date <= to; date = date.addDays(1))
+        usable += int(usableOn(facts, course, d, date, days).count());
     return usable;
+}
+
+// Each counted margin lowered to the slack of its tightest interval: the
+// course's slots are shared by all its distributions.
+void shareCourseSlots(const PlanningFacts &facts, const MarginCourse &course,
+                      const QList<const DistributionFacts *> &counted, QList<HoursMargin *> &margins,
+                      CourseDays &days)
+{
+    std::vector<WindowDemand> demands;
+    for (const HoursMargin *m : margins)
+        demands.push_back({int(m->from.toJulianDay()), int(m->to.toJulianDay()), m->remaining, m->usable});
+    const std::vector<Squeeze> squeezes = tightestIntervals(demands, [&](const std::vector<int> &inside, int day) {
+        const QDate date = QDate::fromJulianDay(day);
+        SlotMask any;
+        for (int k : inside)
+            any |= usableOn(facts, course, *counted.at(k), date, days);
+        return qint64(any.count());
+    });
+    for (qsizetype k = 0; k < margins.size(); ++k)
+        if (squeezes[std::size_t(k)].found)
+            margins[k]->margin = std::min(margins[k]->margin, squeezes[std::size_t(k)].slack());
 }
 
 HoursMargin::Level levelOf(qint64 margin, const MarginCourse &course)
@@ -137,6 +169,7 @@ QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &
 {
     CourseDays days(facts, course);
     QList<HoursMargin> out;
+    QList<const DistributionFacts *> counted;
     for (const DistributionFacts &d : distributions) {
         HoursMargin m;
         m.distributionId = d.id;
@@ -159,9 +192,16 @@ QList<HoursMargin> hoursMargins(const PlanningFacts &facts, const MarginCourse &
         }
         m.usable = countUsable(facts, course, d, m.from, m.to, days);
         m.margin = m.usable - m.remaining;
-        m.level = levelOf(m.margin, course);
+        counted.append(&d);
         out.append(m);
     }
+    QList<HoursMargin *> margins;
+    for (HoursMargin &m : out)
+        if (m.kind == HoursMargin::Kind::Counted)
+            margins.append(&m);
+    shareCourseSlots(facts, course, counted, margins, days);
+    for (HoursMargin *m : margins)
+        m->level = levelOf(m->margin, course);
     return out;
 }
 

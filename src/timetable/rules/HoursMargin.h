@@ -2,7 +2,10 @@
 // Will the hours still fit? For each distribution of a course with hours
 // left, the slots it could still take from today (or the start of its
 // period, when later) to the end of its period, against the hours it still
-// needs. A slot the course has already filled is taken; an empty slot of a
+// needs; then, since the course's slots are shared by all its
+// distributions, no more than the slack of its tightest interval (see
+// SharedRoom.h): a margin that fits means the course's free slots can
+// still hold what its distributions need. A slot the course has already filled is taken; an empty slot of a
 // saved day is still free, so a lesson fixed far ahead (an exam) moves
 // nothing before it. The slots are counted with the facts' look-ups, so the
 // margin follows the same rules as the day editor's lists.
@@ -19,13 +22,14 @@ namespace timetable::rules {
 // What the margin needs of the course.
 struct MarginCourse {
     qint64 id = 0;
-    // Bit n set: the course's days have slot n (see courseSlots).
+    // Bit n set: the course teaches in slot n (its teaching slots,
+    // CourseTeachingSlots.h; only slots with a time, see courseSlots).
     SlotMask usedSlots;
 
     int slotsPerDay() const { return int(usedSlots.count()); }
 };
 
-// Slot n is used when its time, as the day editor sets it, is not blank:
+// Slot n has a time when its time, as the day editor sets it, is not blank:
 // the course's own time when the course has one (not null), else the
 // organisation's. Both lists are indexed 0-11 for slots 1-12; missing
 // entries count as null.
@@ -45,7 +49,9 @@ struct HoursMargin {
     QDate from, to;      // the dates counted (for Expired, from is after to)
     qint64 remaining = 0; // hours still to place
     int usable = 0;       // usable slots in [from, to]
-    qint64 margin = 0;    // usable − remaining (Counted only)
+    // usable − remaining, or less when the course's shared slots bind
+    // harder (Counted only).
+    qint64 margin = 0;
     Level level = Level::Fits;
 
     // The text of the margin: the number, "senza date" or "scaduta".

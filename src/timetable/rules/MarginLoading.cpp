@@ -1,31 +1,12 @@
 #include "MarginLoading.h"
 
-#include "ListCopy.h"
-#include "Tdm.h"
+#include "CourseTeachingSlots.h"
 
 #include <algorithm>
 
 namespace timetable::rules {
 
 namespace {
-
-QVariantList slotTimes(const fb::Rows &rows)
-{
-    QVariantList times;
-    if (rows.isEmpty())
-        return times;
-    for (int n = 1; n <= kSlotCount; ++n)
-        times << rows.value(0, QStringLiteral("ora%1").arg(n));
-    return times;
-}
-
-QString timesOf(const QString &table)
-{
-    QStringList columns;
-    for (int n = 1; n <= kSlotCount; ++n)
-        columns << QStringLiteral("ora%1").arg(n);
-    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from ") + table;
-}
 
 bool needsCounting(const DistributionFacts &d)
 {
@@ -38,10 +19,7 @@ MarginCourse loadMarginCourse(Tdm &dm, qint64 courseId)
 {
     MarginCourse course;
     course.id = courseId;
-    const fb::Rows own = readList(dm, QStringLiteral("t_cor"), timesOf(QStringLiteral("f12corsi where id=?")),
-                                  {courseId});
-    const fb::Rows organisation = readList(dm, QStringLiteral("t_ente"), timesOf(QStringLiteral("f01ente")));
-    course.usedSlots = courseSlots(slotTimes(own), slotTimes(organisation));
+    course.usedSlots = loadTeachingSlots(dm, courseId).mask;
     return course;
 }
 

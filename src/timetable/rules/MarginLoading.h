@@ -1,6 +1,6 @@
 #pragma once
 // Reads what the hours margin of a course needs and computes it: the
-// course's slots, its distributions, and the planning facts of the dates
+// course's teaching slots, its distributions, and the planning facts of the dates
 // its distributions can still take.
 
 #include "FactsLoading.h"
@@ -10,7 +10,7 @@ class Tdm;
 
 namespace timetable::rules {
 
-// The course's slots (its times, else the organisation's).
+// The course's teaching slots (CourseTeachingSlots.h).
 MarginCourse loadMarginCourse(Tdm &dm, qint64 courseId);
 
 // The dates whose saved days the margins look at: from the earliest first

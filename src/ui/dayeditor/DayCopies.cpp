@@ -115,14 +115,21 @@ void DayCopies::btn_copia_settimanaClick()
         emit copied(copy.copied.first());
 }
 
-bool DayCopies::giornoAncoraTenuto()
+bool giornoApertoAncoraTenuto(const timetable::Day &day)
 {
-    // The writes of other days end this workstation's lock, and the copy
-    // takes the open day again; when another workstation took it in
-    // between, the form lets it go.
-    if (m_day.isNew() || dm->bloccato(1))
+    // The writes of other days end this workstation's lock, and the writer
+    // takes the open day again; another workstation may have taken it in
+    // between.
+    if (day.isNew() || dm->bloccato(1))
         return true;
     dialogs().plainBox(kRecordLocked);
+    return false;
+}
+
+bool DayCopies::giornoAncoraTenuto()
+{
+    if (giornoApertoAncoraTenuto(m_day))
+        return true;
     emit dayLost();
     return false;
 }

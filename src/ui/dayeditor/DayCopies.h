@@ -13,6 +13,12 @@ namespace timetable {
 struct Day;
 }
 
+// After this workstation wrote other days (which ends its lock 1): true
+// when the day on screen is new or still held; otherwise another
+// workstation took it meanwhile, which the plain box says (the form must
+// then let it go).
+bool giornoApertoAncoraTenuto(const timetable::Day &day);
+
 class DayCopies : public QObject {
     Q_OBJECT
 public:

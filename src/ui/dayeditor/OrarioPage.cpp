@@ -41,11 +41,15 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
     auto *btn_pul_ora = pushButton(QStringLiteral("btn_pul_ora"), QStringLiteral("Pulisci"), this);
     auto *btn_stampe = pushButton(QStringLiteral("btn_stampe"), QStringLiteral("Vai alle stampe"), this);
     auto *btn_chiudi = pushButton(QStringLiteral("AdvGlowButton20"), QStringLiteral("Chiudi"), this);
+    auto *btn_pianificazione =
+        pushButton(QStringLiteral("btn_pianificazione"), QStringLiteral("Pianificazione automatica…"), this);
+    btn_pianificazione->setToolTip(QStringLiteral("Propone i giorni delle ore ancora da pianificare del corso scelto"));
     auto *buttons = new QGridLayout;
     buttons->addWidget(btn_salva_ora, 0, 0);
     buttons->addWidget(btn_del_occ, 0, 1);
     buttons->addWidget(btn_pul_ora, 1, 0);
     buttons->addWidget(btn_stampe, 1, 1);
+    buttons->addWidget(btn_pianificazione, 2, 0);
     buttons->addWidget(btn_chiudi, 2, 1);
     m_copies = new DayCopies(m_day, this);
     m_copies->addButtons(buttons, this);
@@ -91,6 +95,8 @@ OrarioPage::OrarioPage(QWidget *parent) : QWidget(parent)
     });
     connect(btn_stampe, &QPushButton::clicked, this, &OrarioPage::vaiAlleStampe);
     connect(btn_chiudi, &QPushButton::clicked, this, &OrarioPage::chiudi);
+    connect(btn_pianificazione, &QPushButton::clicked, this,
+            [this] { emit pianificazioneChiesta(m_day.courseId.value_or(0)); });
     connectParts();
     m_date->showMode();
 }
@@ -318,6 +324,15 @@ void OrarioPage::dopoCopia(const QDate &date)
     imposta_larghezze_ora();
     m_savedDays->showDate(date);
     rileggiElenchi();
+}
+
+void OrarioPage::dopoGiorniScritti(const QDate &first)
+{
+    if (!dm->t_ora.isActive())
+        return;
+    if (!giornoApertoAncoraTenuto(m_day))
+        btn_pul_oraClick();
+    dopoCopia(first);
 }
 
 void OrarioPage::afterMove(const QDate &date)

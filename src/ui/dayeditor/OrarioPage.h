@@ -62,10 +62,18 @@ public:
     // when the user stays with them.
     bool lasciaGiorno();
 
+    // Days were written elsewhere (automatic planning), the first at that
+    // date: the lists read again as after a copy; the day on screen let go
+    // when another workstation took it meanwhile. Nothing when the page's
+    // lists were never opened (the menu reads them at each opening).
+    void dopoGiorniScritti(const QDate &first);
+
 signals:
     void chiudi();
     // "Vai alle stampe".
     void vaiAlleStampe();
+    // "Pianificazione automatica…": for the course on screen (0: none).
+    void pianificazioneChiesta(qint64 courseId);
 
 private:
     void connectParts();

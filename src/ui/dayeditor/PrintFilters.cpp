@@ -183,8 +183,13 @@ void PrintFilters::impostaSettimana(const QDate &date)
     if (!date.isValid())
         return;
     const QDate monday = date.addDays(1 - date.dayOfWeek());
-    mke_data_dal->setText(dateText(monday));
-    mke_data_al->setText(dateText(monday.addDays(5)));
+    impostaPeriodo(monday, monday.addDays(5));
+}
+
+void PrintFilters::impostaPeriodo(const QDate &from, const QDate &to)
+{
+    mke_data_dal->setText(dateText(from));
+    mke_data_al->setText(dateText(to));
 }
 
 bool PrintFilters::accetta()

@@ -41,6 +41,7 @@ public:
     // The week (Monday to Saturday) of a date; an invalid date leaves the
     // dates as they are.
     void impostaSettimana(const QDate &date);
+    void impostaPeriodo(const QDate &from, const QDate &to);
 
     void SpeedButton3Click(); // no course
     void SpeedButton1Click(); // no trainer

@@ -127,12 +127,24 @@ void StampePage::btn_pul_filtriClick()
     avviaFiltri();
 }
 
-void StampePage::filtraGiorno(qint64 courseId, const QDate &date)
+void StampePage::scegliCorso(qint64 courseId)
 {
     if (dm->t_cor.locate(QStringLiteral("id"), QVariant(courseId)))
         if (const std::optional<timetable::FiltroScelto> corso = m_schede->rigaCorrente(PrintFilter::Course))
             m_filtri->scegli(PrintFilter::Course, *corso);
+}
+
+void StampePage::filtraGiorno(qint64 courseId, const QDate &date)
+{
+    scegliCorso(courseId);
     m_filtri->impostaSettimana(date);
+    avviaFiltri();
+}
+
+void StampePage::filtraPeriodo(qint64 courseId, const QDate &from, const QDate &to)
+{
+    scegliCorso(courseId);
+    m_filtri->impostaPeriodo(from, to);
     avviaFiltri();
 }
 

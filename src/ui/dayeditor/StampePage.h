@@ -36,6 +36,8 @@ public:
     // The filters set to a course and the week (Monday to Saturday) of a
     // date, and applied; an invalid date leaves the dates as they are.
     void filtraGiorno(qint64 courseId, const QDate &date);
+    // The filters set to a course and a period, and applied.
+    void filtraPeriodo(qint64 courseId, const QDate &from, const QDate &to);
 
     timetable::SceltaStampa sceltaFiltri() const override;
     timetable::SceltaStampa sceltaStampa(QString *errore) const override;
@@ -54,6 +56,8 @@ private:
     // Tab through the filters, the options, the note and the buttons in
     // the order they are read, never into the pick sheets.
     void impostaTastiera();
+    // The course filter set to the course (when the course list has it).
+    void scegliCorso(qint64 courseId);
 
     QString m_intestazioneEnte;
     int m_larghezzaOra = 0;

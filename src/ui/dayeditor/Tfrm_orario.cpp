@@ -35,6 +35,7 @@ Tfrm_orario::Tfrm_orario(QWidget *parent) : WorkForm(parent)
     layout->addWidget(m_pages);
     connect(m_ora, &OrarioPage::chiudi, this, &Tfrm_orario::chiudi);
     connect(m_ora, &OrarioPage::vaiAlleStampe, this, &Tfrm_orario::vaiAlleStampe);
+    connect(m_ora, &OrarioPage::pianificazioneChiesta, this, &Tfrm_orario::pianificazioneChiesta);
     connect(m_stampe, &StampePage::chiudi, this, &Tfrm_orario::chiudi);
     connect(m_staGen, &StampaGeneralePage::chiudi, this, &Tfrm_orario::chiudi);
     disableAutoDefaultButtons(this);
@@ -81,6 +82,25 @@ void Tfrm_orario::vaiAlleStampe()
     m_stampe->btn_pul_filtriClick();
     if (day.courseId)
         m_stampe->filtraGiorno(*day.courseId, day.date);
+}
+
+timetable::Id Tfrm_orario::giornoTenuto() const
+{
+    return dm->bloccato(1) ? m_ora->giornata().dayId : std::nullopt;
+}
+
+void Tfrm_orario::dopoGiorniScritti(const QDate &first)
+{
+    m_ora->dopoGiorniScritti(first);
+}
+
+void Tfrm_orario::apriStampePeriodo(qint64 courseId, const QDate &from, const QDate &to)
+{
+    if (!isVisible())
+        prepara_orario();
+    mostraPagina(QStringLiteral("p_stampe"));
+    m_stampe->btn_pul_filtriClick();
+    m_stampe->filtraPeriodo(courseId, from, to);
 }
 
 void Tfrm_orario::chiudi()

@@ -2,7 +2,10 @@
 // The timetable form: the day editor (page "Orario"), and the pages of
 // the prints. The main menu shows one page at a time.
 
+#include "TimetableDay.h"
 #include "WorkForm.h"
+
+#include <QDate>
 
 class OrarioPage;
 class StampePage;
@@ -46,6 +49,19 @@ public:
     // "Chiudi" of any page: the form closes unless the day editor holds
     // edits the user chooses to keep on screen.
     void chiudi();
+
+    // The saved day the day editor holds open under lock 1 (none when none).
+    timetable::Id giornoTenuto() const;
+    // Days were written by another form (the first at that date): the day
+    // editor's lists read again.
+    void dopoGiorniScritti(const QDate &first);
+    // The page "Stampe" with its filters set to the course and the period,
+    // and applied (the lists readied first when the form is not shown).
+    void apriStampePeriodo(qint64 courseId, const QDate &from, const QDate &to);
+
+signals:
+    // "Pianificazione automatica…" of the day editor, for its course (0: none).
+    void pianificazioneChiesta(qint64 courseId);
 
 protected:
     void showEvent(QShowEvent *event) override;

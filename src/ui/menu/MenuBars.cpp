@@ -25,6 +25,7 @@ QList<Entry> orarioEntries()
 {
     return {
         {"v_consulta_ora", "Consultazione Orario", MenuEntries::v_consulta_oraClick},
+        {"v_pianificazione", "Pianificazione automatica", MenuEntries::v_pianificazioneClick},
         {"Stampe1", "Stampe Orario", MenuEntries::Stampe1Click},
         {"StampaRiepilogoGenerale1", "Stampa Riepilogo Generale", MenuEntries::StampaRiepilogoGenerale1Click},
     };

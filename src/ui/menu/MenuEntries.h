@@ -10,6 +10,8 @@ namespace MenuEntries {
 void v_consulta_oraClick();
 void Stampe1Click();
 void StampaRiepilogoGenerale1Click();
+// "Pianificazione automatica".
+void v_pianificazioneClick();
 
 // The checks of the menu "Utilità".
 void v_verifica_orarioClick();

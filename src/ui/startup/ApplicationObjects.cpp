@@ -2,6 +2,8 @@
 
 #include "ApplicationEnd.h"
 #include "LezioniInConflitto.h"
+#include "PianificazioneForm.h"
+#include "PlanningWiring.h"
 #include "Tdm.h"
 #include "Tfrm_avvia.h"
 #include "Tfrm_menu.h"
@@ -18,6 +20,8 @@ void createApplicationObjects(const StartOptions &options, const FormSet &forms)
     frm_menu = forms.menu ? new Tfrm_menu() : nullptr;
     frm_tabelle = forms.tables ? new Tfrm_tabelle() : nullptr;
     frm_orario = forms.timetable ? new Tfrm_orario() : nullptr;
+    frm_pianificazione = forms.planning ? new PianificazioneForm() : nullptr;
+    wirePlanningForm();
     // A change of the master data that breaks saved lessons shows them.
     if (frm_tabelle)
         QObject::connect(frm_tabelle, &Tfrm_tabelle::modificaSalvata, frm_tabelle,
@@ -28,6 +32,8 @@ void createApplicationObjects(const StartOptions &options, const FormSet &forms)
 
 void destroyApplicationObjects()
 {
+    delete frm_pianificazione;
+    frm_pianificazione = nullptr;
     delete frm_orario;
     frm_orario = nullptr;
     delete frm_tabelle;

@@ -18,10 +18,12 @@ struct FormSet {
     bool menu = true;
     bool tables = true;
     bool timetable = true;
+    bool planning = true;
 };
 
 // Creates, in this order, the start form, the data module, the main menu,
-// the master-data form and the timetable form, and sets the references.
+// the master-data form, the timetable form and the automatic planning, and
+// sets the references.
 void createApplicationObjects(const StartOptions &options = {}, const FormSet &forms = {});
 // Deletes them in the opposite order (tests, end of the run).
 void destroyApplicationObjects();

@@ -17,6 +17,7 @@
 #include "SlotAssignment.h"
 #include "SlotTimeFields.h"
 #include "Tdm.h"
+#include "TeachingSlotsBox.h"
 #include "Tfrm_tabelle.h"
 #include "WriteTransaction.h"
 
@@ -245,8 +246,10 @@ QWidget *CorsiPage::buildSlotsSheet()
     assegna->setObjectName(QStringLiteral("AdvGlowButton35"));
     connect(assegna, &QPushButton::clicked, this, &CorsiPage::AdvGlowButton35Click);
     autoGrid->addWidget(assegna, 2, 0, 1, 2);
+    m_oreLezione = new TeachingSlotsBox(sheet);
     auto *layout = new QHBoxLayout(sheet);
     layout->addWidget(manual);
+    layout->addWidget(m_oreLezione, 0, Qt::AlignTop);
     layout->addWidget(automatic, 0, Qt::AlignTop);
     layout->addStretch();
     return sheet;
@@ -400,6 +403,42 @@ void CorsiPage::afterClear()
     const QStringList times = organisationSlotTimes(*dm);
     for (int n = 0; n < times.size() && n < edt_orac.size(); ++n)
         edt_orac[n]->setText(times[n]);
+    // A new course has no saved day: its default teaching slots are its first ones.
+    m_oreLezione->showSlots(timetable::teachingSlots(QVariant(), timedSlots(edt_orac), {}));
+}
+
+void CorsiPage::afterLoad()
+{
+    m_oreLezione->showSlots(timetable::loadTeachingSlots(*dm, recordId().id()));
+}
+
+QStringList CorsiPage::ownEditState() const
+{
+    return {m_oreLezione->editState()};
+}
+
+bool CorsiPage::checkTeachingSlots()
+{
+    if (!m_oreLezione->flagsToStore())
+        return true;
+    const timetable::rules::SlotMask ticked = m_oreLezione->ticked();
+    const timetable::rules::SlotMask timed = timedSlots(edt_orac);
+    for (int n = 1; n <= timetable::kSlotCount; ++n) {
+        if (ticked.test(std::size_t(n)) && !timed.test(std::size_t(n))) {
+            pgc_tab_cor->setCurrentWidget(p_ore_cor);
+            dm->messaggio(QStringLiteral("La %1ª ora è segnata come ora di lezione ma non ha un orario: "
+                                         "indicarne l'orario o togliere il segno.")
+                              .arg(n));
+            edt_orac[n - 1]->setFocus(Qt::ActiveWindowFocusReason);
+            return false;
+        }
+    }
+    if (ticked.none()) {
+        pgc_tab_cor->setCurrentWidget(p_ore_cor);
+        dm->messaggio(QStringLiteral("Segnare almeno un'ora di lezione del corso!"));
+        return false;
+    }
+    return true;
 }
 
 bool CorsiPage::checks()
@@ -410,6 +449,8 @@ bool CorsiPage::checks()
         dm->messaggio(QStringLiteral("Incongruenza fra le date!"));
         return false;
     }
+    if (!checkTeachingSlots())
+        return false;
     for (QLineEdit *e : edt_orac) {
         if (e->text().isEmpty()) {
             pgc_tab_cor->setCurrentWidget(p_ore_cor);
@@ -427,6 +468,19 @@ BoundSql CorsiPage::saveStatement(bool inserting)
     if (inserting) {
         statement.sql.replace(QStringLiteral("INSERT INTO f12corsi ("), QStringLiteral("INSERT INTO f12corsi (attivo, "));
         statement.sql.replace(QStringLiteral(") VALUES ("), QStringLiteral(") VALUES ('S', "));
+    }
+    // The teaching slots only when the course has its own: untouched
+    // defaults leave the column as it is (null).
+    if (const std::optional<QString> flags = m_oreLezione->flagsToStore()) {
+        if (inserting) {
+            statement.sql.replace(QStringLiteral("INSERT INTO f12corsi ("),
+                                  QStringLiteral("INSERT INTO f12corsi (ore_lezione, "));
+            statement.sql.replace(QStringLiteral(") VALUES ("), QStringLiteral(") VALUES (?, "));
+        } else {
+            statement.sql.replace(QStringLiteral("UPDATE f12corsi SET "),
+                                  QStringLiteral("UPDATE f12corsi SET ore_lezione=?, "));
+        }
+        statement.params.prepend(*flags);
     }
     return statement;
 }

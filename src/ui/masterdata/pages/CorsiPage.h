@@ -3,8 +3,9 @@
 // hours are the budget of its modules and its dates their frame, so a
 // save that would leave its modules outside is refused. Agencies and tutor
 // are picked from their sheets, the twelve hour slots of the course start
-// from the organisation's, and courses are ceased and reactivated one by
-// one (double click) or by end date.
+// from the organisation's, the slots it teaches in are ticked beside them,
+// and courses are ceased and reactivated one by one (double click) or by
+// end date.
 
 #include "CourseActivity.h"
 #include "PickSheet.h"
@@ -16,6 +17,7 @@ class MarkedRowsHeader;
 class MaskedDateEdit;
 class QComboBox;
 class QLineEdit;
+class TeachingSlotsBox;
 
 class CorsiPage : public MasterDataPage {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
 
 protected:
     void afterClear() override;
+    void afterLoad() override;
+    QStringList ownEditState() const override;
     bool checks() override;
     BoundSql saveStatement(bool inserting) override;
     QList<RowRef> rowsToTake(bool inserting) const override;
@@ -55,6 +59,9 @@ protected:
 private:
     QWidget *buildSlotsSheet();
     QWidget *buildCeasingPanel();
+    // The ticked teaching slots, when they will be stored: each with a
+    // time, at least one; false after the notice otherwise.
+    bool checkTeachingSlots();
     // Which agency the agencies sheet is picking.
     enum class Agenzia { Assegnataria, Esecutiva };
     void scegliAgenzia(Agenzia chi);
@@ -79,6 +86,7 @@ private:
     QLineEdit *edt_ag_esec;
     HeldId m_idAgEsec;
     QList<QLineEdit *> edt_orac; // edt_orac1 … edt_orac12
+    TeachingSlotsBox *m_oreLezione;
     QComboBox *cmb_amorac;
     QComboBox *cmb_pmorac;
     MaskedDateEdit *mke_dcessa;
