@@ -209,15 +209,20 @@ bool recreate(PlanState &state, int distribution, std::mt19937 &random)
     const ModelDistribution &m = model.distributions[std::size_t(distribution)];
     if (m.last < m.first)
         return false;
+    // Its period, reaching back over the periods of what must come before
+    // it: a predecessor moved earlier can open its first dates.
+    int from = m.first;
+    for (int p : m.predecessors)
+        from = std::min(from, std::max(model.distributions[std::size_t(p)].first, m.first - 14));
     std::vector<int> around;
-    for (int d = m.first; d <= m.last; ++d)
+    for (int d = std::max(0, from); d <= m.last; ++d)
         for (int id : state.lessonsOn(d)) {
             const ModelDistribution &o = model.distributions[std::size_t(state.lessons()[std::size_t(id)].distribution)];
             if (o.course == m.course || o.trainer == m.trainer)
                 around.push_back(id);
         }
     std::shuffle(around.begin(), around.end(), random);
-    around.resize(std::min(around.size(), std::size_t(std::uniform_int_distribution<int>(2, 8)(random))));
+    around.resize(std::min(around.size(), std::size_t(std::uniform_int_distribution<int>(2, 10)(random))));
     std::vector<int> affected{distribution};
     std::vector<Lesson> removed;
     for (int id : around) {
@@ -236,8 +241,14 @@ bool recreate(PlanState &state, int distribution, std::mt19937 &random)
     for (int id : around)
         state.remove(id);
     const int mark = int(state.lessons().size());
-    for (int a : affected)
-        insertFree(state, a);
+    // What must come before it first, then it, then the others; and once
+    // more, for what could only follow.
+    std::stable_partition(affected.begin(), affected.end(), [&](int a) {
+        return std::find(m.predecessors.begin(), m.predecessors.end(), a) != m.predecessors.end();
+    });
+    for (int pass = 0; pass < 2; ++pass)
+        for (int a : affected)
+            insertFree(state, a);
     if (missingOf() < before
         && std::all_of(affected.begin(), affected.end(), [&](int a) { return state.orderKept(a); }))
         return true;
