@@ -55,6 +55,8 @@ namespace {
 
 constexpr int kBigDays = 100000;
 constexpr int kRuns = 5;
+// The prints' page reads the whole selection twice a run: fewer runs.
+constexpr int kPrintRuns = 3;
 
 fb::ConnectParams params()
 {
@@ -216,9 +218,37 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
+// The time a dataset spends being read again (from its emptying to its
+// rows shown), summed over the readings while it lives.
+class ReadingClock {
+public:
+    explicit ReadingClock(Dataset &d)
+    {
+        m_connections << QObject::connect(&d, &QAbstractItemModel::modelAboutToBeReset, [this] {
+            if (m_depth++ == 0)
+                m_clock.start();
+        });
+        m_connections << QObject::connect(&d, &QAbstractItemModel::modelReset, [this] {
+            if (--m_depth == 0)
+                ms += msSince(m_clock);
+        });
+    }
+    ~ReadingClock()
+    {
+        for (const auto &c : m_connections)
+            QObject::disconnect(c);
+    }
+    double ms = 0;
+
+private:
+    int m_depth = 0;
+    QElapsedTimer m_clock;
+    QList<QMetaObject::Connection> m_connections;
+};
+
 struct Figures {
     int savedDays = 0;
-    double openEditor = 0;
+    double openEditor = 0, openEditorList = 0;
     int openings = 0;
     qint64 transactions = 0;
     QString openedLists;
@@ -253,18 +283,22 @@ Figures measure(const QString &dbPath, ScriptedDialogs &dialogs)
     monitor.attach(dbPath, params());
 
     // 1. The day editor from the menu.
-    std::vector<double> times;
+    std::vector<double> times, lists;
     for (int i = 0; i <= kRuns; ++i) {
+        ReadingClock list(dm->t_ora);
         QElapsedTimer t;
         t.start();
         MenuEntries::v_consulta_oraClick();
         QCoreApplication::processEvents();
-        if (i > 0) // the first run warms the caches
+        if (i > 0) { // the first run warms the caches
             times.push_back(msSince(t));
+            lists.push_back(list.ms);
+        }
         f.savedDays = dm->t_ora.recordCount();
         closeForm();
     }
     f.openEditor = median(times);
+    f.openEditorList = median(lists);
     {
         const qint64 overhead = [&] {
             const qint64 a = nextTransaction(monitor);
@@ -328,7 +362,7 @@ Figures measure(const QString &dbPath, ScriptedDialogs &dialogs)
     // 3. The prints' page: opened (the whole selection), a month, cleared.
     times.clear();
     std::vector<double> months, clears;
-    for (int i = 0; i <= kRuns; ++i) {
+    for (int i = 0; i <= kPrintRuns; ++i) {
         QElapsedTimer t;
         t.start();
         MenuEntries::Stampe1Click();
@@ -416,11 +450,12 @@ int main(int argc, char **argv)
     const A3Figures month = a3InChild(bigPath, QStringLiteral("01/03/2022"), QStringLiteral("31/03/2022"));
     const A3Figures year = a3InChild(bigPath, QStringLiteral("01/01/2022"), QStringLiteral("31/12/2022"));
 
-    std::printf("timetable form on years of history (median of %d runs, ms), empty timetable against %d "
-                "saved days of %d courses:\n",
-                kRuns, big.savedDays, volume::kCourses);
+    std::printf("timetable form on years of history (ms, median of %d runs after a warm-up, %d on the prints' "
+                "page), empty timetable against %d saved days of %d courses:\n",
+                kRuns, kPrintRuns, big.savedDays, volume::kCourses);
     std::printf("  %-44s %9s %9s %8s   %s\n", "", "empty", "large", "ratio", "target");
     row("day editor opened from the menu", empty.openEditor, big.openEditor, "<= 1.5x and < 200 ms");
+    row("  of which the saved-days list read", empty.openEditorList, big.openEditorList, "");
     row("a day saved (whole: checks, write, lists)", empty.save, big.save, "");
     row("  of which the lists read again after it", empty.refresh, big.refresh, "<= 1.5x and < 200 ms");
     row("\"Stampe Orario\" opened (whole selection)", empty.openPrints, big.openPrints, "");
