@@ -1,10 +1,8 @@
 #include "TimetableVolume.h"
 
 #include "DaySlotColumns.h"
-#include "SchemaScript.h"
+#include "SchemaDatabase.h"
 #include "Tdm.h"
-
-#include <QFile>
 
 #include <QStringList>
 
@@ -168,21 +166,7 @@ void fillDays(Tdm &dm, int days)
 
 void createWithMasterData(Tdm &dm, const QString &path)
 {
-    fb::ConnectParams params;
-    params.user = qEnvironmentVariable("QUADRIVO_DB_USER", QStringLiteral("SYSDBA"));
-    params.password = qEnvironmentVariable("QUADRIVO_DB_PASSWORD", QStringLiteral("plumbfern"));
-    params.embedded = true;
-    QFile::remove(path);
-    {
-        fb::Connection c;
-        SchemaScript::createDatabase(c, path, params);
-        c.detach();
-    }
-    dm.databaseName = path;
-    dm.connectParams = params;
-    dm.connect();
-    dm.filtro_corsi = QStringLiteral("N");
-    dm.imposta_sql_comuni();
+    createBenchDatabase(dm, path);
     fillMasterData(dm);
 }
 

@@ -163,19 +163,6 @@ const char *kindName(Shortage::Kind kind)
     return "none";
 }
 
-const char *causeName(planted::Cause cause)
-{
-    switch (cause) {
-    case planted::Cause::HoursBeyondPeriod:
-        return "hours beyond its period";
-    case planted::Cause::PeriodShrunk:
-        return "period shrunk";
-    case planted::Cause::SubjectClosed:
-        return "subject closed";
-    }
-    return "";
-}
-
 // Each impossible distribution: what it must miss, what the engine missed and why.
 int explainImpossible(const Proposal &p, const planted::PlantedSchool &school)
 {
@@ -191,7 +178,7 @@ int explainImpossible(const Proposal &p, const planted::PlantedSchool &school)
         wrong += short_ ? 1 : 0;
         std::printf("    distribution %lld (%s%s): to place %lld, must miss %lld, missed %lld%s\n"
                     "      shortage: %s, %lld free of %lld needed; %s\n",
-                    i.id, causeName(i.cause), i.behindEarlierUnit ? ", behind an earlier unit" : "", i.toPlace, i.cannotFit, o.missing(), short_ ? "  WRONG" : "",
+                    i.id, planted::causeName(i.cause), i.behindEarlierUnit ? ", behind an earlier unit" : "", i.toPlace, i.cannotFit, o.missing(), short_ ? "  WRONG" : "",
                     kindName(o.shortage.kind), o.shortage.free, o.shortage.needed,
                     qPrintable(QString(o.reason).replace(QLatin1Char('\r'), QLatin1Char(' '))));
     }

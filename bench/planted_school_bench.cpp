@@ -23,19 +23,6 @@
 
 namespace {
 
-const char *causeName(planted::Cause cause)
-{
-    switch (cause) {
-    case planted::Cause::HoursBeyondPeriod:
-        return "hours beyond its period";
-    case planted::Cause::PeriodShrunk:
-        return "period shrunk";
-    case planted::Cause::SubjectClosed:
-        return "subject closed by a limit";
-    }
-    return "";
-}
-
 // Plants the shape into a new database at path, prints its figures and
 // checks; returns the findings.
 int plantAndCheck(const QString &path, const planted::PlantedShape &shape, const char *title)
@@ -60,7 +47,7 @@ int plantAndCheck(const QString &path, const planted::PlantedShape &shape, const
         std::printf("  a plan of %lld hours exists; none places more than %lld\n", school.knownPlan, school.ceiling);
         for (const planted::ImpossibleDistribution &i : school.impossible)
             std::printf("    distribution %lld: %lld to place, at least %lld cannot fit (%s)\n", i.id, i.toPlace,
-                        i.cannotFit, causeName(i.cause));
+                        i.cannotFit, planted::causeName(i.cause));
     }
     return printSavedDayChecks(dm, school.termStart);
 }

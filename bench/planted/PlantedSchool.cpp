@@ -125,4 +125,17 @@ PlantedSchool plantSchool(Tdm &dm, const PlantedShape &shape)
     return out;
 }
 
+const char *causeName(Cause cause)
+{
+    switch (cause) {
+    case Cause::HoursBeyondPeriod:
+        return "hours beyond its period";
+    case Cause::PeriodShrunk:
+        return "period shrunk";
+    case Cause::SubjectClosed:
+        return "subject closed by a limit";
+    }
+    return "";
+}
+
 } // namespace planted

@@ -43,6 +43,9 @@ enum class Cause {
     SubjectClosed,     // a limit closes its subject in its course every weekday
 };
 
+// The cause in a few words, for the benchmarks' reports.
+const char *causeName(Cause cause);
+
 struct ImpossibleDistribution {
     qint64 id = 0;
     Cause cause = Cause::HoursBeyondPeriod;

@@ -1,5 +1,7 @@
 #include "CourseTeachingSlots.h"
 
+#include "BoundValues.h"
+
 #include "HoursMargin.h"
 #include "ReadSnapshot.h"
 #include "SlotColumns.h"
@@ -42,14 +44,6 @@ QString usedSlotCounts()
     return counts.join(QStringLiteral(", "));
 }
 
-QString marks(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 // What the rule needs of one course, as read.
 struct CourseRow {
     QVariant flags;
@@ -59,7 +53,7 @@ struct CourseRow {
 
 void readChunk(ReadSnapshot &read, const QVariantList &ids, QHash<qint64, CourseRow> &courses)
 {
-    const QString in = marks(ids.size());
+    const QString in = boundMarks(ids.size());
     read.forEachRow(QStringLiteral("select id, ore_lezione, %1 from f12corsi where id in (%2)").arg(timeColumns(), in),
                     ids, [&](const QVariantList &row) {
                         CourseRow &course = courses[row.at(0).toLongLong()];
@@ -122,12 +116,8 @@ QHash<qint64, TeachingSlots> loadTeachingSlots(ReadSnapshot &read, const QList<q
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     QHash<qint64, CourseRow> courses;
-    for (qsizetype first = 0; first < ids.size(); first += kIdsPerSelect) {
-        QVariantList chunk;
-        for (qsizetype i = first; i < std::min(ids.size(), first + kIdsPerSelect); ++i)
-            chunk << ids.at(i);
-        readChunk(read, chunk, courses);
-    }
+    for (qsizetype first = 0; first < ids.size(); first += kIdsPerSelect)
+        readChunk(read, boundIds(ids.mid(first, kIdsPerSelect)), courses);
     for (const qint64 id : ids) {
         const CourseRow course = courses.value(id);
         out.insert(id, teachingSlots(course.flags, rules::courseSlots(course.times, organisationTimes), course.used));

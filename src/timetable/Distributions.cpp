@@ -1,5 +1,6 @@
 #include "Distributions.h"
 
+#include "BoundValues.h"
 #include "WriteTransaction.h"
 
 namespace timetable {
@@ -14,18 +15,13 @@ Distributions readDistributions(WriteTransaction &write, const QList<qint64> &id
     Distributions result;
     if (ids.isEmpty())
         return result;
-    QStringList marks;
-    QVariantList params;
-    for (qint64 id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
+    const QVariantList params = boundIds(ids);
     const fb::Rows rows = write.select(
         QStringLiteral("select f13rip_ud.id, f13rip_ud.hprev, f13rip_ud.hassegn, f17unita.n_ud as nud, "
                        "f16moduli.sigla_mod as sigla_modulo from f13rip_ud "
                        "LEFT JOIN f17unita ON f13rip_ud.id_uni=f17unita.id "
                        "LEFT JOIN f16moduli ON f17unita.id_mod=f16moduli.id WHERE f13rip_ud.id IN (")
-            + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            + boundMarks(ids.size()) + QLatin1Char(')'),
         params);
     for (int r = 0; r < rows.rowCount(); ++r) {
         Distribution d;

@@ -1,22 +1,13 @@
+#include "AdminRun.h"
 #include "DataFixture.h"
 #include "SchemaUpgrade.h"
 
-#include <QProcess>
 
 namespace {
 
-struct AdminRun {
-    int code;
-    QString out, err;
-};
-
 AdminRun admin(const QStringList &args)
 {
-    QProcess p;
-    p.start(QUADRIVO_ADMIN, args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return runAdmin(args);
 }
 
 Tdm *attach(Tdm &module, const QString &path)

@@ -1,25 +1,16 @@
 // quadrivo-admin calendari: the files it writes and its answers to bad input.
 
+#include "AdminRun.h"
 #include "DataFixture.h"
 #include "PlanningRows.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace {
 
-struct CommandRun {
-    int code;
-    QString out, err;
-};
-
-CommandRun calendari(const QStringList &args)
+AdminRun calendari(const QStringList &args)
 {
-    QProcess p;
-    p.start(QUADRIVO_ADMIN, QStringList{"calendari"} + args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runAdmin(QStringList{"calendari"} + args);
 }
 
 // A database with two trainers, one with a lesson on 2 March 2027 (and one
@@ -56,7 +47,7 @@ protected:
 
 TEST_F(CalendariCommandTest, WritesTheTrainersFilesKeepsThoseUpToDateAndRefusesAForeignOne)
 {
-    const CommandRun one = calendari({db, folder(), "--dal", "01/03/2027", "--al", "31/03/2027", "--formatore",
+    const AdminRun one = calendari({db, folder(), "--dal", "01/03/2027", "--al", "31/03/2027", "--formatore",
                                QString::number(rossi)});
     ASSERT_EQ(one.code, 0) << one.err.toStdString();
     const QString rossiFile = QDir(folder()).filePath(QString("Rossi_Anna_%1.ics").arg(rossi));
@@ -73,7 +64,7 @@ TEST_F(CalendariCommandTest, WritesTheTrainersFilesKeepsThoseUpToDateAndRefusesA
 
     // Every trainer over the year: Rossi's file already holds that lesson
     // and is left as it was; Neri has no lesson and gets no file.
-    const CommandRun all = calendari({db, folder(), "--dal", "01/01/2027", "--al", "31/12/2027"});
+    const AdminRun all = calendari({db, folder(), "--dal", "01/01/2027", "--al", "31/12/2027"});
     ASSERT_EQ(all.code, 0) << all.err.toStdString();
     EXPECT_FALSE(all.out.contains("Scritto: ")) << all.out.toStdString();
     EXPECT_TRUE(all.out.contains("Invariato: " + QDir::toNativeSeparators(rossiFile))) << all.out.toStdString();
@@ -87,7 +78,7 @@ TEST_F(CalendariCommandTest, WritesTheTrainersFilesKeepsThoseUpToDateAndRefusesA
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(foreign);
     other.close();
-    const CommandRun refused = calendari({db, folder(), "--dal", "01/01/2027", "--al", "31/12/2027"});
+    const AdminRun refused = calendari({db, folder(), "--dal", "01/01/2027", "--al", "31/12/2027"});
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(QDir::toNativeSeparators(other.fileName()))
                 && refused.err.contains("non è un calendario scritto da Quadrivo"))
@@ -119,7 +110,7 @@ TEST_F(CalendariCommandTest, BadInputGivesAnItalianMessageAndWritesNothing)
         {{db, dir.filePath("un-file/calendari")}, 1, "Impossibile creare la cartella"},
     };
     for (const auto &c : cases) {
-        const CommandRun r = calendari(c.args);
+        const AdminRun r = calendari(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();

@@ -1,26 +1,17 @@
 // quadrivo-admin pianifica: its report, what --salva writes, its answers
 // to bad input.
 
+#include "AdminRun.h"
 #include "DataFixture.h"
 #include "IntegrityCheck.h"
 #include "PlanningRows.h"
 
-#include <QProcess>
 
 namespace {
 
-struct CommandRun {
-    int code;
-    QString out, err;
-};
-
-CommandRun pianifica(const QStringList &args)
+AdminRun pianifica(const QStringList &args)
 {
-    QProcess p;
-    p.start(QUADRIVO_ADMIN, QStringList{"pianifica"} + args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runAdmin(QStringList{"pianifica"} + args, 120000);
 }
 
 // Course C1 with 10 hours of Rossi to place in March 2027, and a room.
@@ -62,14 +53,14 @@ protected:
 TEST_F(PianificaCommandTest, ReportsThePlanAndSavesItOnlyWhenAsked)
 {
     const QStringList period{"--dal", "01/03/2027", "--al", "31/03/2027"};
-    const CommandRun dry = pianifica(QStringList{db, "--corso", "C1"} + period);
+    const AdminRun dry = pianifica(QStringList{db, "--corso", "C1"} + period);
     ASSERT_EQ(dry.code, 0) << dry.err.toStdString();
     EXPECT_TRUE(dry.out.startsWith("C1 M1 UD 1 Rossi Anna: 10 ore su 10\n")) << dry.out.toStdString();
     EXPECT_TRUE(dry.out.endsWith("Ore da pianificare: 10\nOre pianificate: 10\nOre non pianificabili: 0\n"))
         << dry.out.toStdString();
     EXPECT_EQ(days(), 0);
 
-    const CommandRun saved = pianifica(QStringList{db, "--corso", "C1", "--salva"} + period);
+    const AdminRun saved = pianifica(QStringList{db, "--corso", "C1", "--salva"} + period);
     ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
     // The same plan as without --salva, then the days written.
     EXPECT_TRUE(saved.out.startsWith(dry.out)) << saved.out.toStdString();
@@ -95,7 +86,7 @@ TEST_F(PianificaCommandTest, BadInputIsRefusedInItalianAndWritesNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const CommandRun run = pianifica(c.args);
+        const AdminRun run = pianifica(c.args);
         EXPECT_EQ(run.code, c.code);
         EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
     }

@@ -26,7 +26,6 @@ struct Rows {
 qint64 placeableBound(const PlanState &state, double seconds)
 {
     const PlanModel &model = state.model();
-    const PlanOptions &options = model.problem.request.options;
     qint64 placed = 0;
     for (int i = 0; i < int(model.distributions.size()); ++i)
         placed += state.placed(i);

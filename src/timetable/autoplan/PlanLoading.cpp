@@ -4,6 +4,7 @@
 
 #include "PlanProblem.h"
 
+#include "BoundValues.h"
 #include "CourseTeachingSlots.h"
 #include "DateText.h"
 #include "FactsLoading.h"
@@ -19,23 +20,6 @@
 namespace timetable::autoplan {
 
 namespace {
-
-// "?, ?, ?" for n bound values.
-QString placeholders(qsizetype n)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
-QVariantList boundIds(const QList<qint64> &ids)
-{
-    QVariantList values;
-    for (qint64 id : ids)
-        values << id;
-    return values;
-}
 
 QString trimmedText(const QVariant &value)
 {
@@ -66,7 +50,7 @@ std::variant<QList<PlanCourse>, QString> readCourses(ReadSnapshot &snapshot, con
     if (asked.isEmpty())
         sql += QStringLiteral("where c.attivo='S' ");
     else {
-        sql += QStringLiteral("where c.id in (%1) ").arg(placeholders(asked.size()));
+        sql += QStringLiteral("where c.id in (%1) ").arg(boundMarks(asked.size()));
         params = boundIds(asked);
     }
     sql += QStringLiteral("order by c.sigla_cso, c.id");
@@ -120,7 +104,7 @@ void readUsualRooms(ReadSnapshot &snapshot, QList<PlanCourse> &courses)
     QVariantList params;
     for (int n = 1; n <= kSlotCount; ++n) {
         parts << QStringLiteral("select id_cor, %1 as id_str from f20orario where id_cor in (%2) and %1 is not null")
-                     .arg(slotColumn(n, QStringLiteral("id_str")), placeholders(ids.size()));
+                     .arg(slotColumn(n, QStringLiteral("id_str")), boundMarks(ids.size()));
         params << boundIds(ids);
     }
     const QString sql = QStringLiteral("select id_cor, id_str, count(*) from (%1) group by id_cor, id_str "
@@ -157,7 +141,7 @@ void readSavedDates(ReadSnapshot &snapshot, const QDate &from, const QDate &to, 
     params << boundIds(ids);
     snapshot.forEachRow(
         QStringLiteral("select id_cor, data, id from f20orario where data between ? and ? and id_cor in (%1)")
-            .arg(placeholders(ids.size())),
+            .arg(boundMarks(ids.size())),
         params, [&](const QVariantList &row) {
             if (PlanCourse *c = byId.value(row.at(0).toLongLong()))
                 c->savedDays.insert(row.at(1).toDate().toJulianDay(), row.at(2).toLongLong());

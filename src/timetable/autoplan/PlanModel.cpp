@@ -37,13 +37,12 @@ qint64 remainingOf(const rules::DistributionFacts &d)
     return planning::remainingHours(int(d.hprev.value_or(0)), int(d.hassegn.value_or(0)));
 }
 
-// "M1 UD 2 (ROSSI MARIO)"
-QString labelOf(const rules::DistributionFacts &d)
+} // namespace
+
+QString distributionLabel(const rules::DistributionFacts &d)
 {
     return QStringLiteral("%1 UD %2 (%3)").arg(d.moduleCode.trimmed(), d.nud.trimmed(), d.trainerName.trimmed());
 }
-
-} // namespace
 
 PlanModel::PlanModel(const PlanProblem &problem_) : problem(problem_)
 {
@@ -169,7 +168,7 @@ PlanModel::PlanModel(const PlanProblem &problem_) : problem(problem_)
             if (m.held.isEmpty())
                 m.held = QStringLiteral("Prima vanno assegnate le ore di %1, che non è fra le ripartizioni "
                                         "da pianificare.")
-                             .arg(labelOf(before));
+                             .arg(distributionLabel(before));
             return;
         }
         if (std::find(m.predecessors.begin(), m.predecessors.end(), planned) == m.predecessors.end()) {

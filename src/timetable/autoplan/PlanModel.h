@@ -28,6 +28,9 @@ inline bool hasSlot(Slots s, int n)
     return (s >> n) & 1u;
 }
 
+// "M1 UD 2 (ROSSI MARIO)": a distribution as the reasons name it.
+QString distributionLabel(const rules::DistributionFacts &d);
+
 struct ModelCourse {
     const PlanCourse *plan = nullptr;
     // Per date: the slots open to new lessons (a school date within the

@@ -37,6 +37,22 @@ std::vector<int> datesBySpread(const PlanState &state, int distribution)
     return out;
 }
 
+// Lessons of the distribution on free spots, the dates furthest from its
+// own lessons first, until no more than `target` hours are missing; the
+// lessons placed go to `added` when given. `shortFirst` as for bestSpot.
+void placeOnFreeSpots(PlanState &state, int distribution, int target, bool shortFirst, std::vector<int> *added)
+{
+    for (int d : datesBySpread(state, distribution)) {
+        if (state.missing(distribution) <= target)
+            break;
+        if (const std::optional<Spot> spot = bestSpot(state, distribution, d, shortFirst)) {
+            const int id = state.place(distribution, d, spot->first, spot->hours, spot->room);
+            if (added)
+                added->push_back(id);
+        }
+    }
+}
+
 // Grows one of the distribution's lessons by slots next to it.
 bool grow(PlanState &state, int distribution)
 {
@@ -94,12 +110,7 @@ void restore(PlanState &state, const std::vector<int> &added, const std::vector<
 bool reinsert(PlanState &state, int distribution, int hours, std::vector<int> &added)
 {
     const int target = state.missing(distribution) - hours;
-    for (int d : datesBySpread(state, distribution)) {
-        if (state.missing(distribution) <= target)
-            break;
-        if (const std::optional<Spot> spot = bestSpot(state, distribution, d))
-            added.push_back(state.place(distribution, d, spot->first, spot->hours, spot->room));
-    }
+    placeOnFreeSpots(state, distribution, target, false, &added);
     return state.missing(distribution) <= target;
 }
 
@@ -187,12 +198,7 @@ bool replan(PlanState &state, int distribution)
         state.remove(id);
     }
     std::vector<int> added;
-    for (int d : datesBySpread(state, distribution)) {
-        if (state.missing(distribution) <= 0)
-            break;
-        if (const std::optional<Spot> spot = bestSpot(state, distribution, d, true))
-            added.push_back(state.place(distribution, d, spot->first, spot->hours, spot->room));
-    }
+    placeOnFreeSpots(state, distribution, 0, true, &added);
     if (state.missing(distribution) < before && state.orderKept(distribution))
         return true;
     restore(state, added, removed);
@@ -265,12 +271,7 @@ bool recreate(PlanState &state, int distribution, std::mt19937 &random)
 int insertFree(PlanState &state, int distribution)
 {
     const int before = state.missing(distribution);
-    for (int d : datesBySpread(state, distribution)) {
-        if (state.missing(distribution) <= 0)
-            break;
-        if (const std::optional<Spot> spot = bestSpot(state, distribution, d))
-            state.place(distribution, d, spot->first, spot->hours, spot->room);
-    }
+    placeOnFreeSpots(state, distribution, 0, false, nullptr);
     return before - state.missing(distribution);
 }
 

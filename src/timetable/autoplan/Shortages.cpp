@@ -12,14 +12,11 @@ namespace timetable::autoplan {
 
 namespace {
 
-const QStringList kWeekdays{QStringLiteral("lunedì"), QStringLiteral("martedì"), QStringLiteral("mercoledì"),
-                            QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato")};
-
 // "il martedì e il giovedì"
 QString weekdaysText(QStringList days)
 {
     std::sort(days.begin(), days.end(), [](const QString &a, const QString &b) {
-        return kWeekdays.indexOf(a) < kWeekdays.indexOf(b);
+        return giorni_settimana().indexOf(a) < giorni_settimana().indexOf(b);
     });
     QStringList named;
     for (const QString &d : days)
@@ -139,9 +136,8 @@ QString reasonText(const PlanState &state, int distribution, const Shortage &s)
         for (int p : m.predecessors) {
             const ModelDistribution &before = model.distributions[std::size_t(p)];
             if (before.plan->facts.id == s.ownerId)
-                return QStringLiteral("Prima vanno completate le ore di %1 UD %2 (%3): %4 ore non pianificabili.")
-                    .arg(before.plan->facts.moduleCode.trimmed(), before.plan->facts.nud.trimmed(),
-                         before.plan->facts.trainerName.trimmed())
+                return QStringLiteral("Prima vanno completate le ore di %1: %2 ore non pianificabili.")
+                    .arg(distributionLabel(before.plan->facts))
                     .arg(s.needed);
         }
         return QStringLiteral("Prima vanno completate le ripartizioni che la precedono.");
